@@ -1,0 +1,91 @@
+// The set-problem button: fill the tables, reset the game, lay out problem n.
+#include <array>
+
+#include "board/Colors.h"
+#include "board/Form1.h"
+#include "board/NumberEntry.h"
+#include "board/NumberText.h"
+
+namespace {
+const std::u16string kLimitNotice = u"お手つきは１０回までです。";
+const std::u16string kBadNumber = u"問題番号は１から１００までの数字を入れてください。";
+const std::u16string kExplanationHead = u" 解 説\u3000 \u3000\u3000\u3000\u3000\u3000\u3000";
+
+// Character k (0-based) of a proverb; a short text yields the empty text.
+std::u16string charAt(const std::u16string& s, std::size_t k) {
+    return k < s.size() ? s.substr(k, 1) : std::u16string();
+}
+}  // namespace
+
+void Form1::Command1_Click() {
+    kotoset();
+    yomiset();
+    kaiset();
+    monset();
+    monset1();
+    monset2();
+    monset3();
+    monset4();
+    monset5();
+    monset6();
+    monset7();
+    koset();
+    koset1();
+    koset2();
+    koset3();
+    koset4();
+    koset5();
+    koset6();
+    koset7();
+
+    otetsuki = 0;
+    Text2.setText(board::plainNumber(otetsuki));
+    Label3.setCaption(kLimitNotice);
+    jikan = 0;
+    Timer1.setInterval(1000);
+    jikanmojiset();
+    Text3.setText(jikanmoji);
+
+    const auto number = board::problemNumber(Text1.text());
+    if (!number) {
+        // No problem to lay out: leave the board as it is, without a clock.
+        Timer1.setInterval(0);
+        Label3.setCaption(kBadNumber);
+        return;
+    }
+    const std::int16_t bangou = static_cast<std::int16_t>(*number);
+
+    std::array<std::int16_t, 81> mondai{}, kotae{};
+    for (int i = 0; i < 81; ++i) {
+        mondai[i] = (*mon[bangou])[i];
+        kotae[i] = (*ko[bangou])[i];
+    }
+
+    const std::u16string& proverb = koto[bangou - 1];
+    for (std::size_t k = 0; k < 9; ++k) Label16[k].setCaption(charAt(proverb, k));
+    Label20.setCaption(yomi[bangou - 1]);
+    Label21.setCaption(kExplanationHead + kai[bangou - 1]);
+    Label2.setCaption(u"ことわざ 第" + board::signedNumber(bangou) + u"問");
+
+    Label20.setVisible(false);
+    Command9.setCaption(u"読み");
+    Label11.setVisible(true);
+    Label17.setCaption(u"");
+
+    for (auto& bar : Picture6) bar.setBackColor(board::kLightBlue);
+    for (auto& bar : Picture5) bar.setBackColor(board::kLightBlue);
+
+    for (auto& c : Label18) c.setVisible(false);
+    for (auto& c : Label19) c.setVisible(true);
+
+    for (int i = 0; i < 81; ++i) Label18[i].setCaption(Label16[kotae[i] - 1].caption());
+    for (int i = 0; i < 81; ++i) {
+        if (mondai[i] == 0) {
+            Label19[i].setBackColor(board::kGrey);
+            Label19[i].setCaption(u"");
+        } else {
+            Label19[i].setCaption(Label16[mondai[i] - 1].caption());
+            Label19[i].setBackColor(board::kWhite);
+        }
+    }
+}
