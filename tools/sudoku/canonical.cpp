@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <vector>
+
+#include "tools/sudoku/sudoku.h"
+
+namespace sudoku {
+
+namespace {
+
+using Order = std::array<std::uint8_t, 9>;
+
+// All 1296 orders of nine lines that keep the three groups of three whole:
+// group order times the order within each group.
+struct Orders {
+    std::vector<Order> all, inverse;
+    Orders() {
+        static constexpr std::uint8_t p3[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                  {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (const auto& g : p3)
+            for (const auto& a : p3)
+                for (const auto& b : p3)
+                    for (const auto& c : p3) {
+                        const std::uint8_t* in[3] = {a, b, c};
+                        Order o{}, inv{};
+                        for (int j = 0; j < 3; ++j)
+                            for (int k = 0; k < 3; ++k) o[3 * j + k] = static_cast<std::uint8_t>(3 * g[j] + in[j][k]);
+                        for (int k = 0; k < 9; ++k) inv[o[k]] = static_cast<std::uint8_t>(k);
+                        all.push_back(o);
+                        inverse.push_back(inv);
+                    }
+    }
+};
+const Orders& orders() {
+    static const Orders o;
+    return o;
+}
+
+Grid transposed(const Grid& g) {
+    Grid t{};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) t[c * 9 + r] = g[r * 9 + c];
+    return t;
+}
+
+}  // namespace
+
+// For a fixed row order, the least column order is found by sorting: within
+// a stack, columns compare as column vectors; stacks then compare as their
+// row-by-row triples. So only transposition and the row order are searched.
+Canonical canonicalPattern(const Grid& grid) {
+    const auto& rowOrders = orders().all;
+    std::array<std::uint16_t, 9> best{};
+    best.fill(0xFFFF);
+    Canonical result{};
+    for (int t = 0; t < 2; ++t) {
+        const Grid g = t ? transposed(grid) : grid;
+        std::array<std::uint16_t, 9> rowMask{};  // bit 8 - c: given at column c
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                if (g[r * 9 + c]) rowMask[r] = static_cast<std::uint16_t>(rowMask[r] | (1u << (8 - c)));
+        for (const Order& ro : rowOrders) {
+            // Column vectors, top row as the high bit.
+            std::array<unsigned, 9> cv{};
+            for (int c = 0; c < 9; ++c) {
+                unsigned v = 0;
+                for (int i = 0; i < 9; ++i) v = v << 1 | (rowMask[ro[i]] >> (8 - c) & 1u);
+                cv[c] = v;
+            }
+            std::array<std::array<std::uint8_t, 3>, 3> stack{};
+            std::array<unsigned, 3> key{};
+            for (int s = 0; s < 3; ++s) {
+                auto& st = stack[s];
+                st = {static_cast<std::uint8_t>(3 * s), static_cast<std::uint8_t>(3 * s + 1),
+                      static_cast<std::uint8_t>(3 * s + 2)};
+                std::sort(st.begin(), st.end(), [&](int a, int b) { return cv[a] < cv[b]; });
+                unsigned k = 0;
+                for (int i = 8; i >= 0; --i)
+                    k = k << 3 | (cv[st[0]] >> i & 1u) << 2 | (cv[st[1]] >> i & 1u) << 1 | (cv[st[2]] >> i & 1u);
+                key[s] = k;
+            }
+            std::array<int, 3> so{0, 1, 2};
+            std::sort(so.begin(), so.end(), [&](int a, int b) { return key[a] < key[b]; });
+            Order co{};
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) co[3 * j + k] = stack[so[j]][k];
+            // Compare row by row with the best so far, stopping once worse.
+            std::array<std::uint16_t, 9> rows{};
+            bool less = false;
+            bool worse = false;
+            for (int i = 0; i < 9 && !worse; ++i) {
+                unsigned v = 0;
+                for (int j = 0; j < 9; ++j) v = v << 1 | (rowMask[ro[i]] >> (8 - co[j]) & 1u);
+                rows[i] = static_cast<std::uint16_t>(v);
+                if (!less) {
+                    if (rows[i] > best[i]) worse = true;
+                    else if (rows[i] < best[i]) less = true;
+                }
+            }
+            if (worse || !less) continue;
+            best = rows;
+            result.by.transpose = t == 1;
+            result.by.rows = ro;
+            result.by.cols = co;
+        }
+    }
+    result.by.label = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) result.form[r * 9 + c] = static_cast<std::uint8_t>(best[r] >> (8 - c) & 1u);
+    return result;
+}
+
+// The least grid starts 123456789 (relabelling by the top row). Every choice
+// of top row, second row of its band and column order is tried; the second
+// row prunes, and for survivors the other two bands are sorted into place.
+Canonical canonicalSolution(const Grid& solution) {
+    const auto& cols = orders().all;
+    const auto& colsInv = orders().inverse;
+    using Packed = std::uint64_t;  // a row as nine nibbles, column 0 highest
+    Packed bestSecond = ~Packed{0};
+    std::array<Packed, 9> best{};
+    bool haveBest = false;
+    Canonical result{};
+    for (int t = 0; t < 2; ++t) {
+        const Grid g = t ? transposed(solution) : solution;
+        for (int r0 = 0; r0 < 9; ++r0) {
+            const int b0 = r0 / 3;
+            std::array<std::uint8_t, 10> pos0{};  // value -> its column in the top row
+            for (int c = 0; c < 9; ++c) pos0[g[r0 * 9 + c]] = static_cast<std::uint8_t>(c);
+            for (int r1 = 3 * b0; r1 < 3 * b0 + 3; ++r1) {
+                if (r1 == r0) continue;
+                const int r2 = 3 * b0 + 3 - r0 % 3 - r1 % 3;  // the band's third row
+                std::array<std::uint8_t, 9> f{};
+                for (int c = 0; c < 9; ++c) f[c] = pos0[g[r1 * 9 + c]];
+                for (std::size_t k = 0; k < cols.size(); ++k) {
+                    const Order& co = cols[k];
+                    const Order& ci = colsInv[k];
+                    Packed second = 0;
+                    for (int c = 0; c < 9; ++c) second = second << 4 | ci[f[co[c]]];
+                    if (second > bestSecond) continue;
+                    if (second < bestSecond) {
+                        bestSecond = second;
+                        haveBest = false;
+                    }
+                    std::array<std::uint8_t, 10> label{};
+                    for (int v = 1; v <= 9; ++v) label[v] = static_cast<std::uint8_t>(ci[pos0[v]] + 1);
+                    auto pack = [&](int r) {
+                        Packed x = 0;
+                        for (int c = 0; c < 9; ++c) x = x << 4 | label[g[r * 9 + co[c]]];
+                        return x;
+                    };
+                    struct Band {
+                        std::array<std::pair<Packed, int>, 3> rows;
+                    };
+                    std::array<Band, 2> bands{};
+                    for (int b = 0, n = 0; b < 3; ++b) {
+                        if (b == b0) continue;
+                        for (int i = 0; i < 3; ++i) bands[n].rows[i] = {pack(3 * b + i), 3 * b + i};
+                        std::sort(bands[n].rows.begin(), bands[n].rows.end());
+                        ++n;
+                    }
+                    if (bands[1].rows < bands[0].rows) std::swap(bands[0], bands[1]);
+                    std::array<Packed, 9> form{pack(r0), pack(r1), pack(r2)};
+                    std::array<int, 9> rowOrder{r0, r1, r2};
+                    for (int n = 0; n < 2; ++n)
+                        for (int i = 0; i < 3; ++i) {
+                            form[3 + 3 * n + i] = bands[n].rows[i].first;
+                            rowOrder[3 + 3 * n + i] = bands[n].rows[i].second;
+                        }
+                    if (haveBest && !(form < best)) continue;
+                    haveBest = true;
+                    best = form;
+                    result.by.transpose = t == 1;
+                    for (int i = 0; i < 9; ++i) result.by.rows[i] = static_cast<std::uint8_t>(rowOrder[i]);
+                    result.by.cols = co;
+                    result.by.label = label;
+                }
+            }
+        }
+    }
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) result.form[r * 9 + c] = static_cast<std::uint8_t>(best[r] >> (4 * (8 - c)) & 0xF);
+    return result;
+}
+
+}  // namespace sudoku
