@@ -2,7 +2,6 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <set>
 #include <string>
 #include <string_view>
@@ -279,6 +278,7 @@ TEST(ProverbTable, QuotedRowsExactly) {
     EXPECT_EQ(t.form.koto[99], u"笑う門には福来たる");
     EXPECT_EQ(t.form.koto[42], u"少年よ大志を抱け！");
     EXPECT_EQ(t.form.yomi[42], u"しょうねんよたいしをいだけ");
+    EXPECT_TRUE(t.form.koto[100].empty() && t.form.yomi[100].empty() && t.form.kai[100].empty());
 }
 
 }  // namespace
