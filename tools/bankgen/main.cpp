@@ -1,0 +1,75 @@
+// bankgen [out-dir] - writes the 16 grid fill procedures (default tables/grids).
+// bankgen --try N   - generates problem N alone and reports the search.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "tools/bankgen/bankgen.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 0x4d49'5a55'4e41'5241ull;
+
+std::uint64_t seedFor(int n, int round) { return kSeed ^ (static_cast<std::uint64_t>(n) << 32) ^ static_cast<std::uint64_t>(round); }
+
+double since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace bankgen;
+    const auto targetsOf = targets();
+    if (argc == 3 && std::strcmp(argv[1], "--try") == 0) {
+        const int n = std::atoi(argv[2]);
+        const auto start = std::chrono::steady_clock::now();
+        long tries = 0;
+        const Problem p = generate(targetsOf[static_cast<std::size_t>(n)], seedFor(n, 0), &tries);
+        std::printf("problem %d: %ld tries, %.3f s, %d givens\n", n, tries, since(start), sudoku::givens(p.problem));
+        return 0;
+    }
+    const std::string dir = argc > 1 ? argv[1] : "tables/grids";
+
+    std::array<Problem, 301> bank{};
+    std::set<sudoku::Grid> patterns, answers;
+    auto admit = [&](const Problem& p) {
+        const auto pattern = sudoku::canonicalPattern(p.problem).form;
+        const auto answer = sudoku::canonicalSolution(p.answer).form;
+        if (patterns.count(pattern) || answers.count(answer)) return false;
+        patterns.insert(pattern);
+        answers.insert(answer);
+        return true;
+    };
+    for (int n = 1; n <= 300; ++n) {
+        const Target& t = targetsOf[static_cast<std::size_t>(n)];
+        if (!t.problem) continue;
+        Problem p{sudoku::parse(t.problem), sudoku::parse(t.answer)};
+        std::string why;
+        if (!meets(t, p, &why) || !admit(p)) {
+            std::fprintf(stderr, "quoted problem %d does not meet its target: %s\n", n, why.c_str());
+            return 1;
+        }
+        bank[static_cast<std::size_t>(n)] = p;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int n = 1; n <= 300; ++n) {
+        const Target& t = targetsOf[static_cast<std::size_t>(n)];
+        if (t.problem) continue;
+        const auto one = std::chrono::steady_clock::now();
+        long tries = 0;
+        for (int round = 0;; ++round) {
+            Problem p = generate(t, seedFor(n, round), &tries);
+            if (admit(p)) {
+                bank[static_cast<std::size_t>(n)] = p;
+                break;
+            }
+        }
+        std::fprintf(stderr, "%3d: %2d givens, %5ld tries, %.2f s\n", n, t.givens, tries, since(one));
+    }
+    std::fprintf(stderr, "generated in %.1f s\n", since(start));
+    writeBank(dir, bank);
+    return 0;
+}
