@@ -1,0 +1,47 @@
+#pragma once
+// The desktop face of Form1: one window, one widget per control, each kept
+// in step with its control; mouse, buttons and the timer drive the handlers.
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+
+#include "board/Form1.h"
+#include "desktop/DesktopSystem.h"
+
+namespace desktop {
+
+// Name, version, style, font and icon of the application; call once the
+// QApplication exists, before the first Face.
+void prepareApplication();
+
+class Face {
+public:
+    // Builds the window and runs the load handler; does not show it.
+    Face();
+    ~Face();
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    // Shows the window with the keyboard focus on the first control of the
+    // keyboard order.
+    void show();
+
+    Form1& form() { return form_; }
+    QWidget& window() { return *window_; }
+    QWidget* widgetOf(const forms::Control& control) const;
+    const QTimer& timer() const { return timer_; }
+
+private:
+    void build();
+    void keepCaptionsClear();
+    void bindTimer();
+
+    DesktopSystem system_;
+    Form1 form_;
+    QTimer timer_;
+    std::unique_ptr<QWidget> window_;
+    std::unordered_map<const forms::Control*, QWidget*> widgets_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+// The window's three font faces and the measures of the forms layer, as Qt
+// sees them.
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+
+#include "forms/Controls.h"
+#include "forms/Font.h"
+
+namespace desktop {
+
+inline constexpr int kTwipsPerPixel = 15;  // 96 dpi
+
+inline QRect toPixels(const forms::Rect& r) {
+    return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+            r.height / kTwipsPerPixel};
+}
+
+// The face the window asks for, then the stand-in that Debian ships.
+QStringList familiesFor(forms::FontFamily family);
+
+// Points become pixels at 96 dpi, so text and places scale together.
+QFont toQFont(const forms::Font& font);
+
+// Lines of `text` wrapped at `width` in `font`, laid out from the top;
+// aligned left or centred.
+void layOut(QTextLayout& layout, qreal width, Qt::Alignment align);
+
+// Whether `text` in `font` reads whole inside a box of `size`: on one line
+// that is not too wide, or wrapped into lines that the box holds.
+bool readsWhole(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align);
+
+// The font in which `text` reads whole inside a box of `size`: `font` itself
+// when it fits; else the same face narrowed just enough. A box that holds
+// one line takes the text on one line. When no narrowing helps, `font` is
+// returned and the text is cut off as usual.
+QFont fitted(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align);
+
+}  // namespace desktop

@@ -1,0 +1,184 @@
+#include "desktop/Widgets.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
+
+#include "desktop/Fonts.h"
+
+namespace desktop {
+
+namespace {
+
+QString toQString(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+QColor toQColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
+
+// Every role set from the platform's palette, so nothing of the window's
+// own fore colour reaches a control whose colours are "default".
+QPalette controlPalette(QPalette::ColorRole backRole, std::optional<forms::Color> back,
+                        QPalette::ColorRole foreRole, std::optional<forms::Color> fore) {
+    QPalette p = QGuiApplication::palette();
+    // Mark every role as the widget's own, else a child inherits the roles
+    // its palette leaves unset from the window.
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            p.setColor(group, role, p.color(group, role));
+        }
+    }
+    if (back) p.setColor(backRole, toQColor(*back));
+    if (fore) p.setColor(foreRole, toQColor(*fore));
+    return p;
+}
+
+constexpr int kFrame = 1;  // a single-line border, in pixels
+
+}  // namespace
+
+// --- labels ---
+
+CaptionLabel::CaptionLabel(const forms::Label& control, QWidget* parent)
+    : QWidget(parent),
+      control_(control),
+      designFont_(toQFont(control.font())),
+      clearRight_(toPixels(control.rect()).width()) {
+    setGeometry(toPixels(control.rect()));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(designFont_);
+    sync();
+}
+
+Qt::Alignment CaptionLabel::alignment() const {
+    return control_.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QRectF CaptionLabel::textArea() const {
+    const int inset = control_.border() == forms::Border::Single ? kFrame : 0;
+    QRect area = rect().adjusted(inset, inset, -inset, -inset);
+    area.setRight(std::min(area.right(), clearRight_ - 1));
+    return QRectF(area);
+}
+
+void CaptionLabel::setClearRight(int x) {
+    clearRight_ = x;
+    refit();
+    update();
+}
+
+bool CaptionLabel::readsWhole() const {
+    return caption_.isEmpty() ||
+           desktop::readsWhole(font(), caption_, textArea().size(), alignment());
+}
+
+void CaptionLabel::refit() {
+    setFont(fitted(designFont_, caption_, textArea().size(), alignment()));
+}
+
+void CaptionLabel::sync() {
+    setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
+                              control_.foreColor()));
+    const QString caption = toQString(control_.caption());
+    if (caption != caption_) {
+        caption_ = caption;
+        refit();
+    }
+    setVisible(control_.visible());
+    update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (control_.border() == forms::Border::Single) {
+        painter.setPen(QPen(Qt::black, kFrame));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (caption_.isEmpty()) return;
+    const QRectF area = textArea();
+    painter.setClipRect(area);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextLayout layout(caption_, font());
+    layOut(layout, area.width(), alignment());
+    layout.draw(&painter, area.topLeft());
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event) {
+    leftDown_ = event->button() == Qt::LeftButton;
+    if (onPress) onPress();
+}
+
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent*) { leftDown_ = false; }
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const bool click = leftDown_ && rect().contains(event->position().toPoint());
+    leftDown_ = false;
+    if (click && onClick) onClick();
+}
+
+// --- text boxes ---
+
+TextBoxWidget::TextBoxWidget(forms::TextBox& control, QWidget* parent)
+    : QLineEdit(parent), control_(control) {
+    setGeometry(toPixels(control.rect()));
+    setFont(toQFont(control.font()));
+    setAlignment((control.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                 Qt::AlignVCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    // Typing writes the control; the control's own echo finds the same text
+    // and leaves the widget alone.
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { control_.setText(text.toStdU16String()); });
+    sync();
+}
+
+void TextBoxWidget::sync() {
+    setPalette(controlPalette(QPalette::Base, control_.backColor(), QPalette::Text,
+                              control_.foreColor()));
+    const QString text = toQString(control_.text());
+    if (text != this->text()) setText(text);
+    setVisible(control_.visible());
+}
+
+// --- buttons ---
+
+ButtonWidget::ButtonWidget(const forms::CommandButton& control, QWidget* parent)
+    : QPushButton(parent), control_(control) {
+    setGeometry(toPixels(control.rect()));
+    setFont(toQFont(control.font()));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    sync();
+}
+
+void ButtonWidget::sync() {
+    setPalette(controlPalette(QPalette::Button, control_.backColor(), QPalette::ButtonText,
+                              control_.foreColor()));
+    setText(toQString(control_.caption()));
+    setVisible(control_.visible());
+}
+
+// --- bars ---
+
+BarWidget::BarWidget(const forms::PictureBox& control, QWidget* parent)
+    : QWidget(parent), control_(control) {
+    setGeometry(toPixels(control.rect()));
+    setAutoFillBackground(true);
+    // Picture boxes take part in the keyboard order although they show no focus.
+    setFocusPolicy(Qt::TabFocus);
+    sync();
+}
+
+void BarWidget::sync() {
+    // No colour of its own until set: the platform's face colour.
+    setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
+                              std::nullopt));
+}
+
+}  // namespace desktop

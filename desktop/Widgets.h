@@ -1,0 +1,82 @@
+#pragma once
+// The widgets that stand for forms controls. Each takes its control's state
+// in sync(), which the face calls from the control's listener.
+#include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "forms/Controls.h"
+
+namespace desktop {
+
+// A label as the forms layer draws it: opaque, caption from the top,
+// wrapped and clipped, an optional thin frame.
+class CaptionLabel : public QWidget {
+public:
+    CaptionLabel(const forms::Label& control, QWidget* parent);
+
+    void sync();
+
+    // Keeps the caption left of `x` (label coordinates): a control lying
+    // above the label's right end would hide the caption's last characters.
+    void setClearRight(int x);
+
+    // Whether the caption shows whole in its font, none of it cut off.
+    bool readsWhole() const;
+
+    // A press of any button raises onPress; a left press released over the
+    // same label raises onClick. A double click's second press raises
+    // neither, so a fast double click counts as one click.
+    std::function<void()> onPress;
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRectF textArea() const;
+    Qt::Alignment alignment() const;
+    void refit();
+
+    const forms::Label& control_;
+    QFont designFont_;
+    QString caption_;
+    int clearRight_;
+    bool leftDown_ = false;
+};
+
+class TextBoxWidget : public QLineEdit {
+public:
+    TextBoxWidget(forms::TextBox& control, QWidget* parent);
+    void sync();
+
+private:
+    forms::TextBox& control_;
+};
+
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(const forms::CommandButton& control, QWidget* parent);
+    void sync();
+
+private:
+    const forms::CommandButton& control_;
+};
+
+// A picture box used as a bar: nothing but its back colour.
+class BarWidget : public QWidget {
+public:
+    BarWidget(const forms::PictureBox& control, QWidget* parent);
+    void sync();
+
+private:
+    const forms::PictureBox& control_;
+};
+
+}  // namespace desktop

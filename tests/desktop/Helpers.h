@@ -1,0 +1,32 @@
+#pragma once
+// Shared by the desktop tests: a shown window and clicks where a player
+// would click.
+#include <QPoint>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "desktop/Face.h"
+#include "desktop/Fonts.h"
+
+// A face whose window is on screen and has the focus, as after start-up.
+struct ShownFace : ::testing::Test {
+    desktop::Face face;
+    Form1& form = face.form();
+
+    void SetUp() override {
+        face.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window()));
+    }
+
+    QWindow* handle() { return face.window().windowHandle(); }
+
+    static QPoint centreOf(const forms::Control& c) {
+        return desktop::toPixels(c.rect()).center();
+    }
+
+    // Through the window, so only what lies on top at that point is hit.
+    void clickAt(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(handle(), b, {}, p);
+    }
+};

@@ -1,0 +1,128 @@
+// Where each control lands on the window, what lies on top, and the fonts
+// that really draw the text.
+#include <QFontInfo>
+#include <functional>
+#include <iostream>
+
+#include "Helpers.h"
+#include "desktop/Widgets.h"
+
+namespace {
+
+struct Place {
+    const char* name;
+    std::function<forms::Control&(Form1&)> control;
+    QRect pixels;
+};
+
+const Place kPlaces[] = {
+    {"Label19(0) top-left cell", [](Form1& f) -> forms::Control& { return f.Label19[0]; }, {24, 24, 41, 41}},
+    {"Label19(8) top-right cell", [](Form1& f) -> forms::Control& { return f.Label19[8]; }, {360, 24, 41, 41}},
+    {"Label19(30) centre block", [](Form1& f) -> forms::Control& { return f.Label19[30]; }, {152, 152, 41, 41}},
+    {"Label19(72) bottom-left", [](Form1& f) -> forms::Control& { return f.Label19[72]; }, {24, 360, 41, 41}},
+    {"Label19(80) bottom-right", [](Form1& f) -> forms::Control& { return f.Label19[80]; }, {360, 360, 41, 41}},
+    {"Label18(30) answer layer", [](Form1& f) -> forms::Control& { return f.Label18[30]; }, {152, 152, 41, 41}},
+    {"Picture5(0) first inner line", [](Form1& f) -> forms::Control& { return f.Picture5[0]; }, {144, 16, 9, 393}},
+    {"Picture5(1) left edge", [](Form1& f) -> forms::Control& { return f.Picture5[1]; }, {16, 16, 9, 393}},
+    {"Picture6(3) bottom edge", [](Form1& f) -> forms::Control& { return f.Picture6[3]; }, {24, 400, 377, 9}},
+    {"Label16(8) last tile", [](Form1& f) -> forms::Control& { return f.Label16[8]; }, {336, 464, 41, 41}},
+    {"Label17 selection box", [](Form1& f) -> forms::Control& { return f.Label17; }, {400, 464, 41, 41}},
+    {"Label1", [](Form1& f) -> forms::Control& { return f.Label1; }, {416, 96, 113, 33}},
+    {"Text1 number box", [](Form1& f) -> forms::Control& { return f.Text1; }, {440, 88, 49, 28}},
+    {"Command5", [](Form1& f) -> forms::Control& { return f.Command5; }, {520, 80, 25, 25}},
+    {"Command1 set problem", [](Form1& f) -> forms::Control& { return f.Command1; }, {592, 80, 81, 49}},
+    {"Label4", [](Form1& f) -> forms::Control& { return f.Label4; }, {464, 183, 153, 18}},
+    {"Text3 time box", [](Form1& f) -> forms::Control& { return f.Text3; }, {488, 280, 185, 33}},
+    {"Label21 explanation panel", [](Form1& f) -> forms::Control& { return f.Label21; }, {456, 360, 217, 209}},
+    {"Label11 how-to-play panel", [](Form1& f) -> forms::Control& { return f.Label11; }, {456, 360, 217, 209}},
+    {"Label20 reading panel", [](Form1& f) -> forms::Control& { return f.Label20; }, {16, 504, 361, 25}},
+    {"Label6 rules", [](Form1& f) -> forms::Control& { return f.Label6; }, {16, 608, 657, 65}},
+    {"Label13 date", [](Form1& f) -> forms::Control& { return f.Label13; }, {552, 680, 113, 17}},
+};
+
+}  // namespace
+
+using Layout = ShownFace;
+
+TEST_F(Layout, WindowIsFixedAtItsClientSize) {
+    QWidget& w = face.window();
+    EXPECT_EQ(w.size(), QSize(689, 708));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("wum59r-jギャラリー\u3000ミズナラ字盤（１００問）"));
+}
+
+TEST_F(Layout, EachWidgetSitsAtItsPixelRectangle) {
+    for (const Place& p : kPlaces) {
+        const QWidget* w = face.widgetOf(p.control(form));
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), p.pixels) << p.name;
+    }
+}
+
+TEST_F(Layout, UpperControlsCoverLowerOnes) {
+    QWidget& w = face.window();
+    // Play layer over answer layer; bars over the cells they overlap.
+    EXPECT_EQ(w.childAt(centreOf(form.Label19[30])), face.widgetOf(form.Label19[30]));
+    EXPECT_EQ(w.childAt(QPoint(144, 40)), face.widgetOf(form.Picture5[0]));
+    EXPECT_EQ(w.childAt(QPoint(40, 24)), face.widgetOf(form.Picture6[0]));
+    // The number box stands in the gap of "第　　　　問".
+    EXPECT_EQ(w.childAt(centreOf(form.Text1)), face.widgetOf(form.Text1));
+
+    // The explanation panel starts hidden and, once shown, covers the
+    // how-to-play panel; hiding the play layer uncovers the answer layer.
+    const QPoint panel = centreOf(form.Label11);
+    EXPECT_EQ(w.childAt(panel), face.widgetOf(form.Label11));
+    form.Label21.setVisible(true);
+    EXPECT_EQ(w.childAt(panel), face.widgetOf(form.Label21));
+    form.Label19[30].setVisible(false);
+    EXPECT_EQ(w.childAt(centreOf(form.Label19[30])), face.widgetOf(form.Label18[30]));
+}
+
+TEST(Fonts, EachFaceResolvesToItsStandIn) {
+    desktop::Face face;
+    Form1& f = face.form();
+    struct Case {
+        const char* face;
+        const forms::Control& control;
+        const char* family;
+        int pixels;
+        bool bold, italic;
+    };
+    const Case cases[] = {
+        {"G 12 (Label2)", f.Label2, "IPAPGothic", 16, false, false},
+        {"G 18 italic (Label9)", f.Label9, "IPAPGothic", 24, false, true},
+        {"G 18 bold (Text3)", f.Text3, "IPAPGothic", 24, true, false},
+        {"G 9 (Command8)", f.Command8, "IPAPGothic", 12, false, false},
+        {"M 14.25 (Label21)", f.Label21, "IPAMincho", 19, false, false},
+        {"M 11.25 (Label22)", f.Label22, "IPAMincho", 15, false, false},
+        {"K 24 bold (Label19)", f.Label19[0], "KouzanBrushFont", 32, true, false},
+        {"K 24 bold (Label16)", f.Label16[4], "KouzanBrushFont", 32, true, false},
+        {"window's K 14.25 (Label20)", f.Label20, "KouzanBrushFont", 19, false, false},
+    };
+    for (const Case& c : cases) {
+        const QFont font = face.widgetOf(c.control)->font();
+        const QFontInfo info(font);
+        std::cout << "[ font ] " << c.face << " -> " << info.family().toStdString() << ' '
+                  << info.pixelSize() << "px" << (info.bold() ? " bold" : "")
+                  << (info.italic() ? " italic" : "") << '\n';
+        EXPECT_EQ(info.family().toStdString(), c.family) << c.face;
+        EXPECT_EQ(font.pixelSize(), c.pixels) << c.face;
+        EXPECT_EQ(font.bold(), c.bold) << c.face;
+        EXPECT_EQ(font.italic(), c.italic) << c.face;
+    }
+}
+
+TEST(Fonts, EveryFixedCaptionReadsWhole) {
+    desktop::Face face;
+    for (forms::Control* c : face.form().stackingOrder()) {
+        auto* label = dynamic_cast<desktop::CaptionLabel*>(face.widgetOf(*c));
+        if (!label) continue;
+        const auto* control = dynamic_cast<forms::Label*>(c);
+        EXPECT_TRUE(label->readsWhole())
+            << QString::fromStdU16String(control->caption()).toStdString();
+    }
+    // The check can fail: a caption far too long for its label.
+    Form1& f = face.form();
+    f.Label1.setCaption(f.Label1.caption() + f.Label1.caption() + f.Label1.caption());
+    EXPECT_FALSE(static_cast<desktop::CaptionLabel*>(face.widgetOf(f.Label1))->readsWhole());
+}
