@@ -58,18 +58,15 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 300; ++n) {
         const Target& t = targetsOf[static_cast<std::size_t>(n)];
         if (t.problem) continue;
-        const auto one = std::chrono::steady_clock::now();
-        long tries = 0;
         for (int round = 0;; ++round) {
-            Problem p = generate(t, seedFor(n, round), &tries);
+            Problem p = generate(t, seedFor(n, round));
             if (admit(p)) {
                 bank[static_cast<std::size_t>(n)] = p;
                 break;
             }
         }
-        std::fprintf(stderr, "%3d: %2d givens, %5ld tries, %.2f s\n", n, t.givens, tries, since(one));
     }
-    std::fprintf(stderr, "generated in %.1f s\n", since(start));
     writeBank(dir, bank);
+    std::fprintf(stderr, "bankgen: 300 problems in %.1f s, written to %s\n", since(start), dir.c_str());
     return 0;
 }

@@ -46,66 +46,103 @@ Grid transposed(const Grid& g) {
 
 // For a fixed row order, the least column order is found by sorting: within
 // a stack, columns compare as column vectors; stacks then compare as their
-// row-by-row triples. So only transposition and the row order are searched.
-Canonical canonicalPattern(const Grid& grid) {
-    const auto& rowOrders = orders().all;
+// row-by-row triples. The first k rows of that result depend only on the
+// first k rows of the order, so the row order is searched depth-first,
+// dropping every prefix already greater than the best found.
+namespace {
+
+struct PatternSearch {
+    std::array<std::uint16_t, 9> rowMask{};  // bit 8 - c: given at column c
     std::array<std::uint16_t, 9> best{};
-    best.fill(0xFFFF);
-    Canonical result{};
-    for (int t = 0; t < 2; ++t) {
-        const Grid g = t ? transposed(grid) : grid;
-        std::array<std::uint16_t, 9> rowMask{};  // bit 8 - c: given at column c
-        for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c)
-                if (g[r * 9 + c]) rowMask[r] = static_cast<std::uint16_t>(rowMask[r] | (1u << (8 - c)));
-        for (const Order& ro : rowOrders) {
-            // Column vectors, top row as the high bit.
-            std::array<unsigned, 9> cv{};
-            for (int c = 0; c < 9; ++c) {
-                unsigned v = 0;
-                for (int i = 0; i < 9; ++i) v = v << 1 | (rowMask[ro[i]] >> (8 - c) & 1u);
-                cv[c] = v;
-            }
-            std::array<std::array<std::uint8_t, 3>, 3> stack{};
-            std::array<unsigned, 3> key{};
-            for (int s = 0; s < 3; ++s) {
-                auto& st = stack[s];
-                st = {static_cast<std::uint8_t>(3 * s), static_cast<std::uint8_t>(3 * s + 1),
-                      static_cast<std::uint8_t>(3 * s + 2)};
-                std::sort(st.begin(), st.end(), [&](int a, int b) { return cv[a] < cv[b]; });
-                unsigned k = 0;
-                for (int i = 8; i >= 0; --i)
-                    k = k << 3 | (cv[st[0]] >> i & 1u) << 2 | (cv[st[1]] >> i & 1u) << 1 | (cv[st[2]] >> i & 1u);
-                key[s] = k;
-            }
-            std::array<int, 3> so{0, 1, 2};
-            std::sort(so.begin(), so.end(), [&](int a, int b) { return key[a] < key[b]; });
+    Transform bestBy;
+    bool transpose = false;
+    Order rows{};
+    std::array<std::uint16_t, 9> out{};
+    std::array<bool, 9> used{};
+
+    // Column order for the first `depth` rows of `rows`, and the row of the
+    // result at depth - 1.
+    std::uint16_t place(int depth, Order& co) const {
+        std::array<unsigned, 9> cv{};
+        for (int c = 0; c < 9; ++c) {
+            unsigned v = 0;
+            for (int i = 0; i < depth; ++i) v = v << 1 | (rowMask[rows[i]] >> (8 - c) & 1u);
+            cv[c] = v;
+        }
+        std::array<std::array<std::uint8_t, 3>, 3> stack{};
+        std::array<unsigned long long, 3> key{};
+        for (int s = 0; s < 3; ++s) {
+            auto& st = stack[s];
+            st = {static_cast<std::uint8_t>(3 * s), static_cast<std::uint8_t>(3 * s + 1),
+                  static_cast<std::uint8_t>(3 * s + 2)};
+            std::sort(st.begin(), st.end(), [&](int a, int b) { return cv[a] < cv[b]; });
+            unsigned long long k = 0;
+            for (int i = depth - 1; i >= 0; --i)
+                k = k << 3 | (cv[st[0]] >> i & 1u) << 2 | (cv[st[1]] >> i & 1u) << 1 | (cv[st[2]] >> i & 1u);
+            key[s] = k;
+        }
+        std::array<int, 3> so{0, 1, 2};
+        std::sort(so.begin(), so.end(), [&](int a, int b) { return key[a] < key[b]; });
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) co[3 * j + k] = stack[so[j]][k];
+        unsigned v = 0;
+        for (int j = 0; j < 9; ++j) v = v << 1 | (rowMask[rows[depth - 1]] >> (8 - co[j]) & 1u);
+        return static_cast<std::uint16_t>(v);
+    }
+
+    void search(int depth) {
+        if (depth == 9) {
             Order co{};
-            for (int j = 0; j < 3; ++j)
-                for (int k = 0; k < 3; ++k) co[3 * j + k] = stack[so[j]][k];
-            // Compare row by row with the best so far, stopping once worse.
-            std::array<std::uint16_t, 9> rows{};
-            bool less = false;
-            bool worse = false;
-            for (int i = 0; i < 9 && !worse; ++i) {
-                unsigned v = 0;
-                for (int j = 0; j < 9; ++j) v = v << 1 | (rowMask[ro[i]] >> (8 - co[j]) & 1u);
-                rows[i] = static_cast<std::uint16_t>(v);
-                if (!less) {
-                    if (rows[i] > best[i]) worse = true;
-                    else if (rows[i] < best[i]) less = true;
+            place(9, co);
+            if (out < best) {
+                best = out;
+                bestBy.transpose = transpose;
+                bestBy.rows = rows;
+                bestBy.cols = co;
+            }
+            return;
+        }
+        // Rows of the band being filled, or of any band not yet used.
+        const int band = depth % 3 ? rows[depth - 1] / 3 : -1;
+        for (int r = 0; r < 9; ++r) {
+            if (used[r] || (band >= 0 && r / 3 != band)) continue;
+            rows[depth] = static_cast<std::uint8_t>(r);
+            Order co{};
+            out[depth] = place(depth + 1, co);
+            bool greater = false;
+            for (int i = 0; i <= depth; ++i) {
+                if (out[i] != best[i]) {
+                    greater = out[i] > best[i];
+                    break;
                 }
             }
-            if (worse || !less) continue;
-            best = rows;
-            result.by.transpose = t == 1;
-            result.by.rows = ro;
-            result.by.cols = co;
+            if (greater) continue;
+            used[r] = true;
+            search(depth + 1);
+            used[r] = false;
         }
     }
+};
+
+}  // namespace
+
+Canonical canonicalPattern(const Grid& grid) {
+    PatternSearch s;
+    s.best.fill(0xFFFF);
+    for (int t = 0; t < 2; ++t) {
+        const Grid g = t ? transposed(grid) : grid;
+        s.rowMask = {};
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                if (g[r * 9 + c]) s.rowMask[r] = static_cast<std::uint16_t>(s.rowMask[r] | (1u << (8 - c)));
+        s.transpose = t == 1;
+        s.search(0);
+    }
+    Canonical result{};
+    result.by = s.bestBy;
     result.by.label = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) result.form[r * 9 + c] = static_cast<std::uint8_t>(best[r] >> (8 - c) & 1u);
+        for (int c = 0; c < 9; ++c) result.form[r * 9 + c] = static_cast<std::uint8_t>(s.best[r] >> (8 - c) & 1u);
     return result;
 }
 
@@ -116,7 +153,8 @@ Canonical canonicalSolution(const Grid& solution) {
     const auto& cols = orders().all;
     const auto& colsInv = orders().inverse;
     using Packed = std::uint64_t;  // a row as nine nibbles, column 0 highest
-    Packed bestSecond = ~Packed{0};
+    std::array<std::uint8_t, 9> bestSecond{};
+    bestSecond.fill(9);
     std::array<Packed, 9> best{};
     bool haveBest = false;
     Canonical result{};
@@ -134,11 +172,12 @@ Canonical canonicalSolution(const Grid& solution) {
                 for (std::size_t k = 0; k < cols.size(); ++k) {
                     const Order& co = cols[k];
                     const Order& ci = colsInv[k];
-                    Packed second = 0;
-                    for (int c = 0; c < 9; ++c) second = second << 4 | ci[f[co[c]]];
-                    if (second > bestSecond) continue;
-                    if (second < bestSecond) {
-                        bestSecond = second;
+                    // The second row, digit by digit, against the best one.
+                    int d = 0;
+                    while (d < 9 && ci[f[co[d]]] == bestSecond[d]) ++d;
+                    if (d < 9 && ci[f[co[d]]] > bestSecond[d]) continue;
+                    if (d < 9) {
+                        for (; d < 9; ++d) bestSecond[d] = ci[f[co[d]]];
                         haveBest = false;
                     }
                     std::array<std::uint8_t, 10> label{};
