@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <algorithm>
 
@@ -10,6 +11,12 @@
 #include "desktop/Widgets.h"
 
 namespace desktop {
+
+namespace {
+// XPM is C: the images are compiled in, so no resource needs registering.
+#include "desktop/icon16.xpm"
+#include "desktop/icon32.xpm"
+}  // namespace
 
 void prepareApplication() {
     QApplication::setApplicationName(QString::fromUtf16(kProductName));
@@ -20,8 +27,8 @@ void prepareApplication() {
     // The window's own font; the only font that is not a control's own.
     QApplication::setFont(toQFont(Form1::kFont));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icon32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icon16.xpm"), QSize(16, 16));
+    icon.addPixmap(QPixmap(icon32));
+    icon.addPixmap(QPixmap(icon16));
     QApplication::setWindowIcon(icon);
 }
 

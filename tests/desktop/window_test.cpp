@@ -1,31 +1,92 @@
+// The window as a player first sees it, saved for a person to look at and
+// checked where a pixel can tell.
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
-#include <QTest>
-#include <QWindow>
-#include <gtest/gtest.h>
 
-#include "desktop/Face.h"
+#include "Helpers.h"
+#include "desktop/DesktopSystem.h"
 
 namespace {
 
 QString shotsDir() {
     const QByteArray dir = qgetenv("MIZUNARA_SHOTS");
-    return dir.isEmpty() ? QDir::currentPath() + QStringLiteral("/shots") : QString::fromLocal8Bit(dir);
+    return dir.isEmpty() ? QDir::currentPath() + QStringLiteral("/shots")
+                         : QString::fromLocal8Bit(dir);
 }
 
-QImage shoot(desktop::Face& face, const QString& name) {
-    QImage image = face.window().grab().toImage();
-    QDir().mkpath(shotsDir());
-    image.save(shotsDir() + QLatin1Char('/') + name);
-    return image;
+bool isDark(QRgb p) { return qGray(p) < 96; }
+
+// Dark pixels inside a rectangle of the image.
+int darkPixels(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += isDark(image.pixel(x, y));
+    return n;
 }
 
 }  // namespace
 
-TEST(Window, FirstSeen) {
-    desktop::Face face;
-    face.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window()));
-    const QImage image = shoot(face, QStringLiteral("first-seen.png"));
-    EXPECT_EQ(image.size(), QSize(689, 708));
+using Window = ShownFace;
+
+TEST_F(Window, AsFirstSeen) {
+    const QImage image = face.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QDir().mkpath(shotsDir());
+    ASSERT_TRUE(image.save(shotsDir() + QStringLiteral("/first-seen.png")));
+    ASSERT_EQ(image.size(), QSize(689, 708));
+
+    // 81 white cells, each with a dark frame line between it and the next.
+    for (int i = 0; i < 81; ++i) {
+        const QRect cell = desktop::toPixels(form.Label19[i].rect());
+        EXPECT_EQ(image.pixel(cell.center()), qRgb(255, 255, 255)) << "cell " << i;
+    }
+    EXPECT_TRUE(isDark(image.pixel(64, 40))) << "line between cells 0 and 1";
+
+    // "第　　　　問" and "お手つき回数　　　　回" keep their last character on
+    // the line, in the part of the label that no box or button covers.
+    EXPECT_GT(darkPixels(image, QRect(490, 96, 30, 33)), 20) << "問 of Label1";
+    EXPECT_GT(darkPixels(image, QRect(586, 183, 31, 18)), 20) << "回 of Label4";
+
+    // The window's own fore colour (128, 0, 0) stays out of the controls:
+    // the darkest pixel of "ことわざ" is grey, not red.
+    const QRect heading = desktop::toPixels(form.Label2.rect());
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = heading.top(); y <= heading.bottom(); ++y)
+        for (int x = heading.left(); x <= heading.right(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(darkest)) darkest = image.pixel(x, y);
+    EXPECT_LT(qGray(darkest), 96);
+    EXPECT_LT(qRed(darkest) - qBlue(darkest), 24);
+
+    // Design back colours of the title and the selection box.
+    EXPECT_EQ(image.pixel(desktop::toPixels(form.Label9.rect()).topLeft() + QPoint(2, 2)),
+              qRgb(192, 255, 255));
+    EXPECT_EQ(image.pixel(desktop::toPixels(form.Label17.rect()).center()), qRgb(255, 255, 192));
+}
+
+TEST(Application, NameVersionAndIconFromTheVersionInformation) {
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("ミズナラ字盤２（１００問）"));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("mizunara9"));
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+}
+
+TEST(RandomSource, SameSequenceEveryRunIn24BitStepsBelowOne) {
+    desktop::DesktopSystem first, second;
+    float lo = 1, hi = 0;
+    for (int k = 0; k < 100000; ++k) {
+        const float r = first.rnd();
+        ASSERT_EQ(r, second.rnd()) << "draw " << k;
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        const float scaled = r * 0x1p24f;
+        ASSERT_EQ(scaled, static_cast<float>(static_cast<std::uint32_t>(scaled))) << r;
+        lo = std::min(lo, r);
+        hi = std::max(hi, r);
+    }
+    // Spread over the whole range, as a uniform source is.
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
 }
