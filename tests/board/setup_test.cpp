@@ -1,0 +1,168 @@
+// Setting a problem: the lay-out, the resets, and what the box may hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/board/Game.h"
+
+namespace {
+
+using board::kGrey;
+using board::kLightBlue;
+using board::kWhite;
+
+TEST(SetUp, ProblemOneIsLaidOut) {
+    FakeSystem sys;
+    Form1 f(sys);
+    f.Form_Load();
+    f.Command1_Click();  // the box reads "1" at start
+
+    const char16_t* tiles[9] = {u"暑", u"さ", u"寒", u"サ", u"も", u"彼", u"岸", u"ま", u"で"};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(f.Label16[k].caption(), tiles[k]) << k;
+    EXPECT_EQ(f.Label20.caption(), u"あつささむさもひがんまで");
+
+    const char16_t* play[9] = {u"ま", u"彼", u"も", u"", u"暑", u"", u"", u"", u""};
+    const char16_t* answer[9] = {u"ま", u"彼", u"も", u"さ", u"暑", u"岸", u"で", u"寒", u"サ"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(f.Label19[i].caption(), play[i]) << i;
+        EXPECT_EQ(f.Label19[i].backColor(), play[i][0] ? kWhite : kGrey) << i;
+        EXPECT_EQ(f.Label18[i].caption(), answer[i]) << i;
+    }
+    EXPECT_EQ(greyCells(f), 54);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_FALSE(f.Label18[i].visible());
+        EXPECT_TRUE(f.Label19[i].visible());
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.Picture5[i].backColor(), kLightBlue);
+        EXPECT_EQ(f.Picture6[i].backColor(), kLightBlue);
+    }
+    EXPECT_EQ(f.Text2.text(), u"0");
+    EXPECT_EQ(f.Label3.caption(), kLimitNotice);
+    EXPECT_EQ(f.Timer1.interval(), 1000);
+    EXPECT_EQ(f.Text3.text(), u" 0: 0: 0");
+    EXPECT_EQ(f.Text1.text(), u"1");
+    EXPECT_EQ(f.Label2.caption(), u"ことわざ 第 1問");
+    f.Timer1_Timer();
+    EXPECT_EQ(f.Text3.text(), u" 0: 0: 1");
+}
+
+TEST(SetUp, HeadingAndExplanationPrefix) {
+    FakeSystem sys;
+    Form1 f(sys);
+    f.Form_Load();
+    setProblem(f, 100);
+    EXPECT_EQ(f.Label2.caption(), u"ことわざ 第 100問");
+    EXPECT_EQ(f.Text1.text(), u"100");
+
+    setProblem(f, 12);
+    const std::u16string head = u" 解 説\u3000 \u3000\u3000\u3000\u3000\u3000\u3000";
+    const std::u16string shown = f.Label21.caption();
+    ASSERT_EQ(head.size(), 12u);
+    EXPECT_EQ(shown, head + u"餅は餅屋");
+    // Problem 1's explanation keeps its own leading ideographic space.
+    setProblem(f, 1);
+    EXPECT_EQ(f.Label21.caption().substr(0, 13), head + u"\u3000");
+}
+
+TEST(SetUp, RestartsFromEveryPhaseAndPanelState) {
+    FakeSystem sys;
+    Form1 f(sys);
+    f.Form_Load();
+    setProblem(f, 1);
+    pickTile(f, 3);
+    f.Command2_Click();      // answer shown
+    f.Command9_Click();      // reading shown (it was hidden by set-up)
+    f.Command8_Click();      // how-to-play hidden
+    f.Command10_Click();     // explanation shown, Command8 hidden
+    for (int i = 0; i < 9; ++i) f.Command2_Click();  // lost
+    ASSERT_EQ(f.Timer1.interval(), 0);
+    ASSERT_EQ(f.Text3.text(), u"");
+    f.Timer1_Timer();
+
+    setProblem(f, 2);
+    EXPECT_EQ(f.otetsuki, 0);
+    EXPECT_EQ(f.Text2.text(), u"0");
+    EXPECT_EQ(f.Label3.caption(), kLimitNotice);
+    EXPECT_EQ(f.Text3.text(), u" 0: 0: 0");
+    EXPECT_EQ(f.Timer1.interval(), 1000);
+    EXPECT_EQ(f.jikan, 0);
+    EXPECT_TRUE(f.Label19[1].visible());
+    EXPECT_FALSE(f.Label18[1].visible());
+    EXPECT_EQ(f.Label17.caption(), u"");
+    EXPECT_EQ(f.sentaku, 3);  // survives set-ups
+    EXPECT_FALSE(f.Label20.visible());
+    EXPECT_EQ(f.Command9.caption(), u"読み");
+    EXPECT_TRUE(f.Label11.visible());
+    EXPECT_EQ(f.Command8.caption(), u"遊び方");
+    EXPECT_TRUE(f.Label21.visible());
+    EXPECT_EQ(f.Command10.caption(), u"解説を消す");
+    EXPECT_FALSE(f.Command8.visible());
+    EXPECT_EQ(f.Label16[0].caption(), f.koto[1].substr(0, 1));
+
+    // The next press of the answer button shows the new answer.
+    f.Command2_Click();
+    EXPECT_TRUE(f.Label18[0].visible());
+    EXPECT_FALSE(f.Label19[0].visible());
+}
+
+TEST(SetUp, TwoPressesGiveTheSameLayout) {
+    FakeSystem sys;
+    Form1 f(sys);
+    f.Form_Load();
+    setProblem(f, 57);
+    std::vector<std::u16string> first;
+    for (const auto& c : f.Label19) first.push_back(c.caption());
+    pickTile(f, (*f.ko[57])[0] - 1);
+    fillAllBut(f, 57, 10);
+    setProblem(f, 57);
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(f.Label19[i].caption(), first[i]);
+    EXPECT_EQ(greyCells(f), std::count(f.mon[57]->begin(), f.mon[57]->begin() + 81, 0));
+}
+
+TEST(SetUp, NumberBoxTexts) {
+    struct Case {
+        std::u16string text;
+        int problem;  // 0: not accepted
+    };
+    const Case cases[] = {
+        {u"", 0},          {u"0", 0},    {u"101", 0},        {u"300", 0},
+        {u"-1", 0},        {u"abc", 0},  {u"1.5", 0},        {u"99999999999", 0},
+        {u"1e2", 0},       {u"+", 0},    {u" 7 ", 7},        {u"７", 7},
+        {u"１００", 100},  {u"007", 7},  {u"\u300042\u3000", 42}, {u"100", 100},
+    };
+    for (const auto& c : cases) {
+        FakeSystem sys;
+        Form1 f(sys);
+        f.Form_Load();
+        setProblem(f, 5);
+        f.Command2_Click();
+        f.Timer1_Timer();
+        const auto before = f.Label19[0].caption();
+        const auto heading = f.Label2.caption();
+
+        f.Text1.setText(c.text);
+        f.Command1_Click();
+        // The resets before the number is read happen either way.
+        EXPECT_EQ(f.otetsuki, 0);
+        EXPECT_EQ(f.Text2.text(), u"0");
+        EXPECT_EQ(f.Text3.text(), u" 0: 0: 0");
+        EXPECT_EQ(f.Text1.text(), c.text);
+        if (c.problem != 0) {
+            std::u16string digits;
+            for (char ch : std::to_string(c.problem)) digits.push_back(static_cast<char16_t>(ch));
+            EXPECT_EQ(f.Label2.caption(), u"ことわざ 第 " + digits + u"問");
+            EXPECT_EQ(f.Label16[0].caption(), f.koto[c.problem - 1].substr(0, 1));
+            EXPECT_EQ(f.Label3.caption(), kLimitNotice);
+            EXPECT_EQ(f.Timer1.interval(), 1000);
+        } else {
+            EXPECT_EQ(f.Timer1.interval(), 0);
+            EXPECT_EQ(f.Label3.caption(), u"問題番号は１から１００までの数字を入れてください。");
+            EXPECT_EQ(f.Label2.caption(), heading);
+            EXPECT_EQ(f.Label19[0].caption(), before);
+            EXPECT_TRUE(f.Label18[0].visible());  // nothing else changed
+        }
+    }
+}
+
+}  // namespace
