@@ -89,6 +89,22 @@ TEST(Singles, StopWhereTheirKindRunsOut) {
     EXPECT_EQ(out, kAnswer1);
 }
 
+// Problem 171 of the bank: singles stop at 40 cells; locked candidates and
+// naked pairs get them through, hidden pairs do not.
+TEST(Singles, FurtherTechniquesEliminateCandidates) {
+    const Grid g = sudoku::parse(
+        "000002005 100000060 000096000 028050010 000030008 530900000 060700020 901500006 005009040");
+    EXPECT_EQ(sudoku::singlesWith(g, 0), 40);
+    EXPECT_EQ(sudoku::singlesWith(g, sudoku::kLockedCandidates), 81);
+    EXPECT_EQ(sudoku::singlesWith(g, sudoku::kNakedPairs), 81);
+    EXPECT_LT(sudoku::singlesWith(g, sudoku::kHiddenPairs), 81);
+    Grid out{};
+    sudoku::singlesWith(g, sudoku::kLockedCandidates, &out);
+    Grid answer{};
+    ASSERT_EQ(sudoku::countSolutions(g, 2, &answer), 1);
+    EXPECT_EQ(out, answer);
+}
+
 // The eight maps are the square's symmetry group: each keeps side-by-side
 // cells side by side, and no two are the same.
 TEST(Symmetry, EightDistinctMapsKeepingNeighbours) {

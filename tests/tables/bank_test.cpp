@@ -451,4 +451,23 @@ TEST_F(Bank, Singles121To300) {
     }
 }
 
+// Which further technique lets singles finish the problems they leave.
+TEST_F(Bank, StopShortProblemsYieldToTheStatedTechniques) {
+    struct Case {
+        int n;
+        bool nakedPairs, hiddenPairs, locked;
+    };
+    const Case cases[] = {
+        {133, true, true, false}, {150, true, false, false}, {171, true, false, true},
+        {174, true, true, false}, {265, true, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto g = bankfacts::cells(*form().mon[c.n]);
+        EXPECT_EQ(sudoku::singlesWith(g, sudoku::kNakedPairs) == 81, c.nakedPairs) << c.n;
+        EXPECT_EQ(sudoku::singlesWith(g, sudoku::kHiddenPairs) == 81, c.hiddenPairs) << c.n;
+        EXPECT_EQ(sudoku::singlesWith(g, sudoku::kLockedCandidates) == 81, c.locked) << c.n;
+        EXPECT_EQ(sudoku::singlesWith(g, 0), at(c.n).both) << c.n;
+    }
+}
+
 }  // namespace

@@ -28,6 +28,15 @@ int countSolutions(const Grid& g, int limit, Grid* first = nullptr);
 enum class Singles { Naked, Hidden, Both };
 int singles(const Grid& g, Singles kind, Grid* out = nullptr);
 
+// Singles of both kinds, helped by the eliminations of the chosen further
+// techniques, until nothing changes. Returns the cells filled at the end.
+enum Technique : unsigned {
+    kNakedPairs = 1,        // two cells of a unit holding the same two candidates
+    kHiddenPairs = 2,       // two values of a unit confined to the same two cells
+    kLockedCandidates = 4,  // pointing and claiming between a box and a line
+};
+int singlesWith(const Grid& g, unsigned techniques, Grid* out = nullptr);
+
 // The eight symmetries of the square; 0 is the identity.
 // Cell (r, c) of the result holds cell symmetryCell(s, r, c) of the input.
 constexpr int kSymmetries = 8;
