@@ -65,7 +65,7 @@ struct Problem {
 // Checks a grid pair against its target (all but the bank-wide rules).
 bool meets(const Target& t, const Problem& p, std::string* why = nullptr);
 // Searches for a pair meeting the target; deterministic in the seed.
-Problem generate(const Target& t, std::uint64_t seed, long* tries = nullptr);
+Problem generate(const Target& t, std::uint64_t seed);
 
 // Writes the 16 fill procedures into `dir`.
 void writeBank(const std::string& dir, const std::array<Problem, 301>& bank);

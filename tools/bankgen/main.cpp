@@ -1,8 +1,6 @@
 // bankgen [out-dir] - writes the 16 grid fill procedures (default tables/grids).
-// bankgen --try N   - generates problem N alone and reports the search.
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -23,14 +21,6 @@ double since(std::chrono::steady_clock::time_point start) {
 int main(int argc, char** argv) {
     using namespace bankgen;
     const auto targetsOf = targets();
-    if (argc == 3 && std::strcmp(argv[1], "--try") == 0) {
-        const int n = std::atoi(argv[2]);
-        const auto start = std::chrono::steady_clock::now();
-        long tries = 0;
-        const Problem p = generate(targetsOf[static_cast<std::size_t>(n)], seedFor(n, 0), &tries);
-        std::printf("problem %d: %ld tries, %.3f s, %d givens\n", n, tries, since(start), sudoku::givens(p.problem));
-        return 0;
-    }
     const std::string dir = argc > 1 ? argv[1] : "tables/grids";
 
     std::array<Problem, 301> bank{};

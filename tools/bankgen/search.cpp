@@ -166,10 +166,9 @@ bool meets(const Target& t, const Problem& p, std::string* why) {
     return true;
 }
 
-Problem generate(const Target& t, std::uint64_t seed, long* tries) {
+Problem generate(const Target& t, std::uint64_t seed) {
     Rng rng(seed);
-    for (long attempt = 1;; ++attempt) {
-        if (tries) *tries = attempt;
+    for (;;) {
         State s{&t};
         s.answer = randomSolution(rng);
         for (int i = 0; i < 81; ++i) s.set(i, true);
