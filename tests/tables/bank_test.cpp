@@ -210,10 +210,13 @@ TEST_F(Bank, SlotsHoldWholeGridsWithTrailingOne) {
         const DigitGrid& a = *form().ko[n];
         EXPECT_EQ(p[81], 1) << n;
         EXPECT_EQ(a[81], 1) << n;
+        sudoku::Grid shifted{};  // the cells start at element 0, not 1
         for (int i = 0; i < 81; ++i) {
             EXPECT_TRUE(p[i] >= 0 && p[i] <= 9) << n << " cell " << i;
             EXPECT_TRUE(a[i] >= 1 && a[i] <= 9) << n << " cell " << i;
+            shifted[i] = static_cast<std::uint8_t>(a[i + 1]);
         }
+        EXPECT_FALSE(sudoku::isSolution(shifted)) << n;
     }
 }
 
