@@ -24,7 +24,7 @@ void prepareApplication() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kInternalName));
     // Buttons show their back colour only in a style that paints the palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The window's own font; the only font that is not a control's own.
+    // A widget with no font of its own takes the window's.
     QApplication::setFont(toQFont(Form1::kFont));
     QIcon icon;
     icon.addPixmap(QPixmap(icon32));
