@@ -121,7 +121,7 @@ protected:
     static const Facts& at(int n) { return (*facts_)[n]; }
     static const Form1& form() { return *form_; }
 
-    // Problems n of [first, last] with the number of givens as key.
+    // How many problems of [first, last] have each number of givens.
     static std::map<int, int> givenCounts(int first, int last) {
         std::map<int, int> counts;
         for (int n = first; n <= last; ++n) ++counts[at(n).givens];
