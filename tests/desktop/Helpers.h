@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the desktop tests: a shown window and clicks where a player
 // would click.
+#include <QDir>
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
@@ -30,3 +31,12 @@ struct ShownFace : ::testing::Test {
         QTest::mouseClick(handle(), b, {}, p);
     }
 };
+
+// Where the tests leave pictures for a person to look at.
+inline QString shotsDir() {
+    const QByteArray dir = qgetenv("MIZUNARA_SHOTS");
+    const QString path = dir.isEmpty() ? QDir::currentPath() + QStringLiteral("/shots")
+                                       : QString::fromLocal8Bit(dir);
+    QDir().mkpath(path);
+    return path;
+}

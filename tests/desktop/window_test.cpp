@@ -10,12 +10,6 @@
 
 namespace {
 
-QString shotsDir() {
-    const QByteArray dir = qgetenv("MIZUNARA_SHOTS");
-    return dir.isEmpty() ? QDir::currentPath() + QStringLiteral("/shots")
-                         : QString::fromLocal8Bit(dir);
-}
-
 bool isDark(QRgb p) { return qGray(p) < 96; }
 
 // Dark pixels inside a rectangle of the image.
