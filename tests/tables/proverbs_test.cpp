@@ -106,9 +106,9 @@ TEST(ProverbTable, EmptyUntilFilledAndEachFillWritesOnlyItsOwnSlots) {
         EXPECT_TRUE(f.koto[i].empty() && f.yomi[i].empty() && f.kai[i].empty()) << "slot " << i;
     }
 
-    f.koto[100] = u"x";
-    f.yomi[100] = u"y";
-    f.kai[100] = u"z";
+    f.koto[100] = std::u16string(1, u'x');
+    f.yomi[100] = std::u16string(1, u'y');
+    f.kai[100] = std::u16string(1, u'z');
     f.kotoset();
     EXPECT_TRUE(f.yomi[0].empty());
     EXPECT_TRUE(f.kai[0].empty());
@@ -136,7 +136,7 @@ TEST(ProverbTable, RefillLeavesTheSameTexts) {
 
     // A refill replaces whatever a slot holds, it does not add to it.
     for (int i = 0; i < kRows; ++i) {
-        t.form.koto[i] = u"x";
+        t.form.koto[i] = std::u16string(1, u'x');
         t.form.yomi[i] += u"あ";
         t.form.kai[i].clear();
     }
