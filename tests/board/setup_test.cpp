@@ -106,6 +106,38 @@ TEST(SetUp, RestartsFromEveryPhaseAndPanelState) {
     EXPECT_FALSE(f.Label19[0].visible());
 }
 
+TEST(SetUp, StartsANewGameFromEveryPhase) {
+    struct Phase {
+        const char* name;
+        void (*reach)(Form1&);
+    };
+    const Phase phases[] = {
+        {"before any problem", [](Form1&) {}},
+        {"playing", [](Form1& f) { setProblem(f, 1); pickTile(f, 0); f.Label19_Click(0); }},
+        {"answer shown", [](Form1& f) { setProblem(f, 1); f.Command2_Click(); }},
+        {"lost", [](Form1& f) { setProblem(f, 1); for (int k = 0; k < 10; ++k) f.Command2_Click(); }},
+        {"won", [](Form1& f) { setProblem(f, 1); fillAllBut(f, 1, 0); }},
+    };
+    for (const auto& phase : phases) {
+        FakeSystem sys;
+        Form1 f(sys);
+        f.Form_Load();
+        phase.reach(f);
+        f.Timer1_Timer();
+        setProblem(f, 2);
+        EXPECT_EQ(f.otetsuki, 0) << phase.name;
+        EXPECT_EQ(f.Label3.caption(), kLimitNotice) << phase.name;
+        EXPECT_EQ(f.Text3.text(), u" 0: 0: 0") << phase.name;
+        EXPECT_EQ(f.Timer1.interval(), 1000) << phase.name;
+        EXPECT_EQ(greyCells(f), std::count(f.mon[2]->begin(), f.mon[2]->begin() + 81, 0))
+            << phase.name;
+        for (int i = 0; i < 81; ++i) {
+            ASSERT_TRUE(f.Label19[i].visible() && !f.Label18[i].visible()) << phase.name;
+            ASSERT_EQ(f.Label18[i].caption(), f.Label16[(*f.ko[2])[i] - 1].caption()) << phase.name;
+        }
+    }
+}
+
 TEST(SetUp, TwoPressesGiveTheSameLayout) {
     FakeSystem sys;
     Form1 f(sys);

@@ -1,6 +1,9 @@
 // Playing in the rendered window: clicks where a player clicks, and what
 // the player then sees.
 #include <QImage>
+#include <set>
+#include <string>
+#include <vector>
 #include <QTest>
 
 #include "Helpers.h"
@@ -87,6 +90,31 @@ TEST_F(PlayWindow, ExplanationPanelCoversHowToPlay) {
     clickAt(centreOf(form.Command10));
     EXPECT_EQ(face.window().childAt(inside), help);
     EXPECT_EQ(shot().copy(inner(form.Label11)), helpShown.copy(inner(form.Label11)));
+}
+
+}  // namespace
+
+namespace {
+
+// The random button draws from a source that starts the same in every run.
+TEST(RandomButton, SameSequenceFromTwoFreshWindows) {
+    auto draw = [] {
+        desktop::Face face;
+        std::vector<std::u16string> shown;
+        for (int k = 0; k < 50; ++k) {
+            face.form().Command7_Click();
+            shown.push_back(face.form().Text1.text());
+        }
+        return shown;
+    };
+    const auto first = draw();
+    EXPECT_EQ(first, draw());
+    std::set<std::u16string> distinct(first.begin(), first.end());
+    EXPECT_GT(distinct.size(), 30u);
+    for (const auto& s : first) {
+        const int n = std::stoi(std::string(s.begin(), s.end()));
+        EXPECT_TRUE(n >= 1 && n <= 100) << n;
+    }
 }
 
 }  // namespace
