@@ -112,5 +112,7 @@ public:
     std::vector<forms::Control*> tabOrder();
 
 private:
+    void countMiss();
+
     forms::System& system_;
 };

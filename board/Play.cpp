@@ -35,14 +35,7 @@ void Form1::Label19_Click(int index) {
             cellLabel.setCaption(Label17.caption());
             cellLabel.setBackColor(board::kWhite);
         } else {
-            system_.beep();
-            otetsuki = oneMore(otetsuki);
-            Text2.setText(board::plainNumber(otetsuki));
-        }
-        if (otetsuki >= 10) {
-            Label3.setCaption(kLossMessage);
-            Timer1.setInterval(0);
-            Text3.setText(u"");
+            countMiss();
         }
     }
 
@@ -65,6 +58,11 @@ void Form1::Command2_Click() {
         Label19[i].setVisible(showPlay);
         Label18[i].setVisible(!showPlay);
     }
+    countMiss();
+}
+
+// A wrong move or a look at the answer: beep, count, and the tenth loses.
+void Form1::countMiss() {
     system_.beep();
     otetsuki = oneMore(otetsuki);
     Text2.setText(board::plainNumber(otetsuki));
