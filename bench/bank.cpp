@@ -6,13 +6,12 @@
 
 #include "tests/board/FakeSystem.h"
 #include "tests/tables/bank_facts.h"
+#include "tools/bankgen/fixed_grids.h"
 
 namespace {
 
-const sudoku::Grid kProblem1 = sudoku::parse(
-    "865010000 910000080 230000705 000002007 600008020 000900000 500000000 300100840 180049300");
-const sudoku::Grid kAnswer1 = sudoku::parse(
-    "865217934 917534682 234896715 458362197 691478523 723951468 549683271 376125849 182749356");
+const sudoku::Grid kProblem1 = sudoku::parse(bankgen::kFixedGrids[0].problem);
+const sudoku::Grid kAnswer1 = sudoku::parse(bankgen::kFixedGrids[0].answer);
 
 void BM_WholeBankCheck(benchmark::State& state) {
     for (auto _ : state) {

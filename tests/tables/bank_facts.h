@@ -8,11 +8,6 @@
 
 namespace bankfacts {
 
-// Units: rows 0-8, columns 9-17, boxes 18-26.
-constexpr int R(int r) { return r; }
-constexpr int C(int c) { return 9 + c; }
-constexpr int B(int b) { return 18 + b; }
-
 inline sudoku::Grid cells(const DigitGrid& g) {
     sudoku::Grid out{};
     for (int i = 0; i < 81; ++i) out[i] = static_cast<std::uint8_t>(g[i]);
@@ -21,7 +16,7 @@ inline sudoku::Grid cells(const DigitGrid& g) {
 
 struct Facts {
     int givens = 0;
-    std::array<int, 27> inUnit{};   // givens per unit
+    std::array<int, sudoku::kUnitCount> inUnit{};  // givens per unit
     std::array<int, 10> ofValue{};  // givens per value
     bool answerValid = false;
     bool agrees = false;            // every given equals the answer's cell
@@ -38,7 +33,7 @@ struct Facts {
     }
     int emptyBoxes() const {
         int n = 0;
-        for (int b = 0; b < 9; ++b) n += inUnit[B(b)] == 0;
+        for (int b = 0; b < 9; ++b) n += inUnit[sudoku::boxUnit(b)] == 0;
         return n;
     }
 };
@@ -49,9 +44,7 @@ inline Facts measure(const DigitGrid& problem, const DigitGrid& answer) {
     for (int i = 0; i < 81; ++i) {
         if (!p[i]) continue;
         ++f.givens;
-        ++f.inUnit[R(i / 9)];
-        ++f.inUnit[C(i % 9)];
-        ++f.inUnit[B(i / 27 * 3 + i % 9 / 3)];
+        for (int u : sudoku::kCellUnits[i]) ++f.inUnit[u];
         if (p[i] <= 9) ++f.ofValue[p[i]];
     }
     f.answerValid = sudoku::isSolution(a);

@@ -245,13 +245,13 @@ TEST(ProverbTable, WholeTableCounts) {
     for (char16_t small : std::u16string_view(u"ゃゅょっ")) EXPECT_EQ(kana.count(small), 1u);
 }
 
-struct QuotedRow {
+struct FixedRow {
     int slot;
     std::u16string_view koto, yomi, kai;
 };
 
-TEST(ProverbTable, QuotedRowsExactly) {
-    const QuotedRow rows[] = {
+TEST(ProverbTable, FixedRowsExactly) {
+    const FixedRow rows[] = {
         {0, u"暑さ寒サも彼岸まで", u"あつささむさもひがんまで",
          u"\u3000春分の日、秋分の日を中日としてその前後７日間を彼岸という。"
          u"冬の寒さも春の彼岸になれば緩み残暑の暑さも秋の彼岸になればやわらぎ涼しくなる。"},

@@ -10,11 +10,6 @@
 
 namespace bankgen {
 
-// Units: rows 0-8, columns 9-17, boxes 18-26.
-constexpr int row(int r) { return r; }
-constexpr int col(int c) { return 9 + c; }
-constexpr int box(int b) { return 18 + b; }
-
 struct Target {
     int givens = 0;
     int missing = 0;           // the one value no given holds; 0: all nine appear
@@ -25,8 +20,11 @@ struct Target {
     int six = -1;              // the one unit holding exactly six givens
     int rowMax = 9;            // other rows hold at most this many givens
     int lineBoxMax = 9;        // other columns and boxes likewise
-    const char* problem = nullptr;  // a grid used as given, with its answer
+    const char* problem = nullptr;  // a fixed grid, with its answer
     const char* answer = nullptr;
+
+    // The most givens the unit may hold (units as in tools/sudoku/geometry.h).
+    int limit(int unit) const { return unit == six ? 6 : unit < 9 ? rowMax : lineBoxMax; }
 };
 
 // Slots 1-300; slot 0 unused.

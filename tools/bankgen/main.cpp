@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         Problem p{sudoku::parse(t.problem), sudoku::parse(t.answer)};
         std::string why;
         if (!meets(t, p, &why) || !admit(p)) {
-            std::fprintf(stderr, "quoted problem %d does not meet its target: %s\n", n, why.c_str());
+            std::fprintf(stderr, "fixed problem %d does not meet its target: %s\n", n, why.c_str());
             return 1;
         }
         bank[static_cast<std::size_t>(n)] = p;

@@ -11,22 +11,15 @@ namespace bankgen {
 namespace {
 
 using sudoku::Grid;
+using sudoku::kCellUnits;
 using sudoku::Singles;
-
-struct UnitsOf {
-    std::array<std::array<int, 3>, 81> of{};
-    UnitsOf() {
-        for (int i = 0; i < 81; ++i) of[i] = {row(i / 9), col(i % 9), box(i / 27 * 3 + i % 9 / 3)};
-    }
-};
-const UnitsOf kUnitsOf;
 
 Grid randomSolution(Rng& rng) {
     Grid g{};
-    std::array<unsigned, 27> used{};
+    std::array<unsigned, sudoku::kUnitCount> used{};
     auto freeAt = [&](int i) {
-        const auto& u = kUnitsOf.of[i];
-        return 0x1FFu & ~(used[u[0]] | used[u[1]] | used[u[2]]);
+        const auto& u = kCellUnits[i];
+        return sudoku::kAllValues & ~(used[u[0]] | used[u[1]] | used[u[2]]);
     };
     auto fill = [&](auto&& self) -> bool {
         int best = -1;
@@ -43,9 +36,9 @@ Grid randomSolution(Rng& rng) {
         rng.shuffle(values);
         for (int v : values) {
             g[best] = static_cast<std::uint8_t>(v);
-            for (int u : kUnitsOf.of[best]) used[u] |= 1u << (v - 1);
+            for (int u : kCellUnits[best]) used[u] |= sudoku::valueBit(v);
             if (self(self)) return true;
-            for (int u : kUnitsOf.of[best]) used[u] &= ~(1u << (v - 1));
+            for (int u : kCellUnits[best]) used[u] &= ~sudoku::valueBit(v);
             g[best] = 0;
         }
         return false;
@@ -58,7 +51,7 @@ struct State {
     const Target* tg;
     Grid answer{};
     std::array<bool, 81> keep{}, never{}, always{};
-    std::array<int, 27> inUnit{};
+    std::array<int, sudoku::kUnitCount> inUnit{};
     std::array<int, 10> ofValue{};
     int count = 0;
 
@@ -71,13 +64,13 @@ struct State {
         if (keep[i] == on) return;
         keep[i] = on;
         const int d = on ? 1 : -1;
-        for (int u : kUnitsOf.of[i]) inUnit[u] += d;
+        for (int u : kCellUnits[i]) inUnit[u] += d;
         ofValue[answer[i]] += d;
         count += d;
     }
     bool removable(int i) const {
         if (!keep[i] || always[i] || ofValue[answer[i]] == 1) return false;
-        for (int u : kUnitsOf.of[i])
+        for (int u : kCellUnits[i])
             if (inUnit[u] == 1) return false;
         return true;
     }
@@ -88,16 +81,15 @@ struct State {
         if (tg->hidden && sudoku::singles(g, Singles::Hidden) < 81) return false;
         return tg->naked || tg->hidden || sudoku::singles(g, Singles::Both) == 81;
     }
-    int limit(int u) const { return u == tg->six ? 6 : u < 9 ? tg->rowMax : tg->lineBoxMax; }
     bool crowded(int i) const {
-        for (int u : kUnitsOf.of[i])
-            if (inUnit[u] > limit(u)) return true;
+        for (int u : kCellUnits[i])
+            if (inUnit[u] > tg->limit(u)) return true;
         return false;
     }
     bool finished() const {
         if (count != tg->givens) return false;
-        for (int u = 0; u < 27; ++u)
-            if (inUnit[u] > limit(u)) return false;
+        for (int u = 0; u < sudoku::kUnitCount; ++u)
+            if (inUnit[u] > tg->limit(u)) return false;
         const Grid g = puzzle();
         if (!tg->naked && sudoku::singles(g, Singles::Naked) == 81) return false;
         if (!tg->hidden && sudoku::singles(g, Singles::Hidden) == 81) return false;
@@ -122,13 +114,6 @@ struct State {
     }
 };
 
-std::vector<int> unitCells(int u) {
-    std::vector<int> cells;
-    for (int i = 0; i < 81; ++i)
-        if (std::find(kUnitsOf.of[i].begin(), kUnitsOf.of[i].end(), u) != kUnitsOf.of[i].end()) cells.push_back(i);
-    return cells;
-}
-
 }  // namespace
 
 bool meets(const Target& t, const Problem& p, std::string* why) {
@@ -143,20 +128,19 @@ bool meets(const Target& t, const Problem& p, std::string* why) {
     if (sudoku::givens(g) != t.givens) return fail("number of givens");
     Grid only{};
     if (sudoku::countSolutions(g, 2, &only) != 1 || only != p.answer) return fail("not exactly one solution");
-    std::array<int, 27> inUnit{};
+    std::array<int, sudoku::kUnitCount> inUnit{};
     std::array<int, 10> ofValue{};
     for (int i = 0; i < 81; ++i)
         if (g[i]) {
-            for (int u : kUnitsOf.of[i]) ++inUnit[u];
+            for (int u : kCellUnits[i]) ++inUnit[u];
             ++ofValue[g[i]];
         }
     for (int v = 1; v <= 9; ++v)
         if ((ofValue[v] == 0) != (v == t.missing)) return fail("values among the givens");
-    for (int u = 0; u < 27; ++u) {
+    for (int u = 0; u < sudoku::kUnitCount; ++u) {
         const bool listed = std::find(t.empty.begin(), t.empty.end(), u) != t.empty.end();
         if ((inUnit[u] == 0) != listed) return fail("empty units");
-        const int limit = u == t.six ? 6 : u < 9 ? t.rowMax : t.lineBoxMax;
-        if (inUnit[u] > limit || (u == t.six && inUnit[u] != 6)) return fail("givens in a unit");
+        if (inUnit[u] > t.limit(u) || (u == t.six && inUnit[u] != 6)) return fail("givens in a unit");
     }
     if ((sudoku::singles(g, Singles::Both) == 81) != t.singles) return fail("singles");
     if ((sudoku::singles(g, Singles::Hidden) == 81) != t.hidden) return fail("hidden singles alone");
@@ -173,11 +157,11 @@ Problem generate(const Target& t, std::uint64_t seed) {
         s.answer = randomSolution(rng);
         for (int i = 0; i < 81; ++i) s.set(i, true);
         for (int u : t.empty)
-            for (int i : unitCells(u)) s.never[i] = true;
+            for (int i : sudoku::kUnitCells[u]) s.never[i] = true;
         for (int i = 0; i < 81; ++i)
             if (s.answer[i] == t.missing) s.never[i] = true;
         if (t.six >= 0) {
-            std::vector<int> cells = unitCells(t.six);
+            std::vector<int> cells(sudoku::kUnitCells[t.six].begin(), sudoku::kUnitCells[t.six].end());
             rng.shuffle(cells);
             for (std::size_t k = 0; k < cells.size(); ++k) (k < 6 ? s.always : s.never)[cells[k]] = true;
         }

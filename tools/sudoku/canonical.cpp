@@ -38,7 +38,7 @@ const Orders& orders() {
 Grid transposed(const Grid& g) {
     Grid t{};
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) t[c * 9 + r] = g[r * 9 + c];
+        for (int c = 0; c < 9; ++c) t[cellAt(c, r)] = g[cellAt(r, c)];
     return t;
 }
 
@@ -134,7 +134,7 @@ Canonical canonicalPattern(const Grid& grid) {
         s.rowMask = {};
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 9; ++c)
-                if (g[r * 9 + c]) s.rowMask[r] = static_cast<std::uint16_t>(s.rowMask[r] | (1u << (8 - c)));
+                if (g[cellAt(r, c)]) s.rowMask[r] = static_cast<std::uint16_t>(s.rowMask[r] | (1u << (8 - c)));
         s.transpose = t == 1;
         s.search(0);
     }
@@ -142,7 +142,7 @@ Canonical canonicalPattern(const Grid& grid) {
     result.by = s.bestBy;
     result.by.label = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) result.form[r * 9 + c] = static_cast<std::uint8_t>(s.best[r] >> (8 - c) & 1u);
+        for (int c = 0; c < 9; ++c) result.form[cellAt(r, c)] = static_cast<std::uint8_t>(s.best[r] >> (8 - c) & 1u);
     return result;
 }
 
@@ -163,12 +163,12 @@ Canonical canonicalSolution(const Grid& solution) {
         for (int r0 = 0; r0 < 9; ++r0) {
             const int b0 = r0 / 3;
             std::array<std::uint8_t, 10> pos0{};  // value -> its column in the top row
-            for (int c = 0; c < 9; ++c) pos0[g[r0 * 9 + c]] = static_cast<std::uint8_t>(c);
+            for (int c = 0; c < 9; ++c) pos0[g[cellAt(r0, c)]] = static_cast<std::uint8_t>(c);
             for (int r1 = 3 * b0; r1 < 3 * b0 + 3; ++r1) {
                 if (r1 == r0) continue;
                 const int r2 = 3 * b0 + 3 - r0 % 3 - r1 % 3;  // the band's third row
                 std::array<std::uint8_t, 9> f{};
-                for (int c = 0; c < 9; ++c) f[c] = pos0[g[r1 * 9 + c]];
+                for (int c = 0; c < 9; ++c) f[c] = pos0[g[cellAt(r1, c)]];
                 for (std::size_t k = 0; k < cols.size(); ++k) {
                     const Order& co = cols[k];
                     const Order& ci = colsInv[k];
@@ -184,7 +184,7 @@ Canonical canonicalSolution(const Grid& solution) {
                     for (int v = 1; v <= 9; ++v) label[v] = static_cast<std::uint8_t>(ci[pos0[v]] + 1);
                     auto pack = [&](int r) {
                         Packed x = 0;
-                        for (int c = 0; c < 9; ++c) x = x << 4 | label[g[r * 9 + co[c]]];
+                        for (int c = 0; c < 9; ++c) x = x << 4 | label[g[cellAt(r, co[c])]];
                         return x;
                     };
                     struct Band {
@@ -217,7 +217,7 @@ Canonical canonicalSolution(const Grid& solution) {
         }
     }
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) result.form[r * 9 + c] = static_cast<std::uint8_t>(best[r] >> (4 * (8 - c)) & 0xF);
+        for (int c = 0; c < 9; ++c) result.form[cellAt(r, c)] = static_cast<std::uint8_t>(best[r] >> (4 * (8 - c)) & 0xF);
     return result;
 }
 

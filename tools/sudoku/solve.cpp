@@ -6,25 +6,22 @@ namespace sudoku {
 
 namespace {
 
-constexpr unsigned kAll = 0x1FF;
-
 struct Board {
     std::array<std::uint16_t, 9> row{}, col{}, box{};
     Grid cell{};
 
-    static int boxOf(int i) { return (i / 27) * 3 + (i % 9) / 3; }
-    unsigned free(int i) const { return kAll & ~unsigned(row[i / 9] | col[i % 9] | box[boxOf(i)]); }
+    unsigned free(int i) const { return kAllValues & ~unsigned(row[rowOf(i)] | col[colOf(i)] | box[boxOf(i)]); }
     void set(int i, int v) {
-        const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
+        const auto bit = static_cast<std::uint16_t>(valueBit(v));
         cell[i] = static_cast<std::uint8_t>(v);
-        row[i / 9] |= bit;
-        col[i % 9] |= bit;
+        row[rowOf(i)] |= bit;
+        col[colOf(i)] |= bit;
         box[boxOf(i)] |= bit;
     }
     void unset(int i) {
-        const auto keep = static_cast<std::uint16_t>(~(1u << (cell[i] - 1)));
-        row[i / 9] &= keep;
-        col[i % 9] &= keep;
+        const auto keep = static_cast<std::uint16_t>(~valueBit(cell[i]));
+        row[rowOf(i)] &= keep;
+        col[colOf(i)] &= keep;
         box[boxOf(i)] &= keep;
         cell[i] = 0;
     }
@@ -38,20 +35,6 @@ struct Board {
         return true;
     }
 };
-
-// The 27 units: rows, columns, boxes.
-struct Units {
-    std::array<std::array<std::uint8_t, 9>, 27> cells{};
-    Units() {
-        for (int k = 0; k < 9; ++k)
-            for (int j = 0; j < 9; ++j) {
-                cells[k][j] = static_cast<std::uint8_t>(k * 9 + j);
-                cells[9 + k][j] = static_cast<std::uint8_t>(j * 9 + k);
-                cells[18 + k][j] = static_cast<std::uint8_t>((k / 3 * 3 + j / 3) * 9 + k % 3 * 3 + j % 3);
-            }
-    }
-};
-const Units kUnits;
 
 struct Counter {
     Board b;
@@ -113,7 +96,7 @@ int singles(const Grid& g, Singles kind, Grid* out) {
             }
         }
         if (kind != Singles::Naked) {
-            for (const auto& unit : kUnits.cells) {
+            for (const auto& unit : kUnitCells) {
                 unsigned once = 0, twice = 0;
                 for (auto i : unit) {
                     if (b.cell[i]) continue;

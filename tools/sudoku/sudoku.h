@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tools/sudoku/geometry.h"
+
 namespace sudoku {
 
 // 81 cells row-major; 0 is an empty cell, 1-9 a value.

@@ -6,21 +6,6 @@ namespace sudoku {
 
 namespace {
 
-struct Units {
-    std::array<std::array<int, 9>, 27> cells{};
-    Units() {
-        for (int k = 0; k < 9; ++k)
-            for (int j = 0; j < 9; ++j) {
-                cells[k][j] = k * 9 + j;
-                cells[9 + k][j] = j * 9 + k;
-                cells[18 + k][j] = (k / 3 * 3 + j / 3) * 9 + k % 3 * 3 + j % 3;
-            }
-    }
-};
-const Units kUnits;
-
-int boxOf(int i) { return i / 27 * 3 + i % 9 / 3; }
-
 // Candidates kept per cell; eliminations only ever remove them.
 struct Marks {
     Grid cell{};
@@ -31,9 +16,9 @@ struct Marks {
         cell[i] = static_cast<std::uint8_t>(v);
         cand[i] = 0;
         ++filled;
-        const unsigned bit = 1u << (v - 1);
+        const unsigned bit = valueBit(v);
         for (int j = 0; j < 81; ++j)
-            if (j / 9 == i / 9 || j % 9 == i % 9 || boxOf(j) == boxOf(i)) cand[j] &= ~bit;
+            if (rowOf(j) == rowOf(i) || colOf(j) == colOf(i) || boxOf(j) == boxOf(i)) cand[j] &= ~bit;
     }
     bool remove(int i, unsigned bits) {
         if (!(cand[i] & bits)) return false;
@@ -50,7 +35,7 @@ struct Marks {
                     place(i, std::countr_zero(cand[i]) + 1);
                     changed = true;
                 }
-            for (const auto& unit : kUnits.cells)
+            for (const auto& unit : kUnitCells)
                 for (int v = 1; v <= 9; ++v) {
                     int where = -1, n = 0;
                     for (int i : unit)
@@ -67,7 +52,7 @@ struct Marks {
 
     bool nakedPairs() {
         bool any = false;
-        for (const auto& unit : kUnits.cells)
+        for (const auto& unit : kUnitCells)
             for (int a = 0; a < 9; ++a) {
                 const unsigned m = cand[unit[a]];
                 if (std::popcount(m) != 2) continue;
@@ -82,7 +67,7 @@ struct Marks {
 
     bool hiddenPairs() {
         bool any = false;
-        for (const auto& unit : kUnits.cells) {
+        for (const auto& unit : kUnitCells) {
             std::array<unsigned, 10> where{};  // value -> cells of the unit, as bits
             for (int k = 0; k < 9; ++k)
                 for (int v = 1; v <= 9; ++v)
@@ -91,8 +76,8 @@ struct Marks {
                 if (std::popcount(where[v]) != 2) continue;
                 for (int w = v + 1; w <= 9; ++w) {
                     if (where[w] != where[v]) continue;
-                    const unsigned keep = 1u << (v - 1) | 1u << (w - 1);
-                    for (unsigned m = where[v]; m; m &= m - 1) any = remove(unit[std::countr_zero(m)], ~keep & 0x1FFu) || any;
+                    const unsigned keep = valueBit(v) | valueBit(w);
+                    for (unsigned m = where[v]; m; m &= m - 1) any = remove(unit[std::countr_zero(m)], ~keep & kAllValues) || any;
                 }
             }
         }
@@ -107,13 +92,13 @@ struct Marks {
         for (int b = 0; b < 9; ++b)
             for (int line = 0; line < 18; ++line) {
                 std::array<bool, 81> inBox{}, inLine{};
-                for (int i : kUnits.cells[18 + b]) inBox[i] = true;
-                for (int i : kUnits.cells[line]) inLine[i] = true;
+                for (int i : kUnitCells[boxUnit(b)]) inBox[i] = true;
+                for (int i : kUnitCells[line]) inLine[i] = true;
                 bool crosses = false;
                 for (int i = 0; i < 81; ++i) crosses = crosses || (inBox[i] && inLine[i]);
                 if (!crosses) continue;
                 for (int v = 1; v <= 9; ++v) {
-                    const unsigned bit = 1u << (v - 1);
+                    const unsigned bit = valueBit(v);
                     bool boxOutside = false, lineOutside = false, shared = false;
                     for (int i = 0; i < 81; ++i) {
                         if (!(cand[i] & bit)) continue;
@@ -136,7 +121,7 @@ struct Marks {
 
 int singlesWith(const Grid& g, unsigned techniques, Grid* out) {
     Marks m;
-    for (int i = 0; i < 81; ++i) m.cand[i] = 0x1FF;
+    for (int i = 0; i < 81; ++i) m.cand[i] = kAllValues;
     for (int i = 0; i < 81; ++i)
         if (g[i]) m.place(i, g[i]);
     for (;;) {
