@@ -1,13 +1,51 @@
 #include "board/NumberEntry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace board {
 
 namespace {
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
+
+// For a well-formed number out of a double's range: whether it lies below
+// the smallest one (it then reads as 0) rather than above the largest.
+// Decided by the power of ten of its first significant digit.
+bool tooSmall(const std::string& t) {
+    std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    std::size_t intDigits = 0;
+    while (i + intDigits < t.size() && t[i + intDigits] >= '0' && t[i + intDigits] <= '9')
+        ++intDigits;
+    long long power = 0;
+    bool found = false;
+    for (std::size_t k = 0; k < intDigits && !found; ++k) {
+        if (t[i + k] != '0') {
+            power = static_cast<long long>(intDigits - 1 - k);
+            found = true;
+        }
+    }
+    std::size_t j = i + intDigits;
+    if (j < t.size() && t[j] == '.') {
+        for (long long place = -1; ++j < t.size() && t[j] >= '0' && t[j] <= '9'; --place) {
+            if (!found && t[j] != '0') {
+                power = place;
+                found = true;
+            }
+        }
+    }
+    long long exponent = 0;
+    if (j < t.size() && (t[j] == 'e' || t[j] == 'E')) {
+        ++j;
+        const bool negative = j < t.size() && t[j] == '-';
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        for (; j < t.size(); ++j) exponent = std::min(exponent * 10 + (t[j] - '0'), 1000000LL);
+        if (negative) exponent = -exponent;
+    }
+    return power + exponent < 0;
+}
 }  // namespace
 
 std::optional<std::string> foldNumberText(const std::u16string& text) {
@@ -23,18 +61,6 @@ std::optional<std::string> foldNumberText(const std::u16string& text) {
         out.push_back(static_cast<char>(c));
     }
     return out;
-}
-
-std::optional<int> problemNumber(const std::u16string& text) {
-    const auto s = foldNumberText(text);
-    if (!s || s->empty() || s->size() > 9) return std::nullopt;
-    int n = 0;
-    for (char c : *s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > 100) return std::nullopt;
-    return n;
 }
 
 std::optional<double> decimalNumber(const std::u16string& text) {
@@ -65,6 +91,7 @@ std::optional<double> decimalNumber(const std::u16string& text) {
     const char* first = t.data() + (t[0] == '+' ? 1 : 0);  // from_chars takes no '+'
     double v = 0;
     const auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), v);
+    if (ec == std::errc::result_out_of_range && tooSmall(t)) return t[0] == '-' ? -0.0 : 0.0;
     if (ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -72,10 +99,41 @@ std::optional<double> decimalNumber(const std::u16string& text) {
 std::u16string plainDecimal(double v) {
     if (v == 0) v = 0;  // no "-0"
     char buf[400];
-    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     std::u16string out;
+    if (v == std::trunc(v)) {
+        const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        if (ec != std::errc()) return out;
+        for (const char* p = buf; p != ptr; ++p) out.push_back(static_cast<char16_t>(*p));
+        return out;
+    }
+    // A fraction: 15 significant digits are what a double carries reliably,
+    // so 1.1 - 1 reads "0.1", not "0.10000000000000009". Written without an
+    // exponent, trailing zeros dropped.
+    const auto [ptr, ec] =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     if (ec != std::errc()) return out;
-    for (const char* p = buf; p != ptr; ++p) out.push_back(static_cast<char16_t>(*p));
+    const std::string_view sci(buf, static_cast<std::size_t>(ptr - buf));
+    const std::size_t e = sci.find('e');
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                    exponent);
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string text = v < 0 ? "-" : "";
+    const long point = exponent + 1L;  // digits before the decimal point
+    const long count = static_cast<long>(digits.size());
+    if (point <= 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (point >= count) {
+        text += digits + std::string(static_cast<std::size_t>(point - count), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                digits.substr(static_cast<std::size_t>(point));
+    }
+    for (char c : text) out.push_back(static_cast<char16_t>(c));
     return out;
 }
 

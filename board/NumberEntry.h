@@ -10,15 +10,14 @@ namespace board {
 // non-ASCII character remains.
 std::optional<std::string> foldNumberText(const std::u16string& text);
 
-// A whole number 1-100 written as plain digits, else nullopt.
-std::optional<int> problemNumber(const std::u16string& text);
-
-// A finite decimal number (sign, digits, point, exponent), else nullopt:
-// letters, empty text, "nan", "inf" and overflow are not numbers.
+// The one reader of the number box: a finite decimal number (sign, digits,
+// point, exponent), else nullopt. Letters, empty text, "nan", "inf" and
+// overflow are not numbers; a number too small for a double reads as 0.
 std::optional<double> decimalNumber(const std::u16string& text);
 
 // Plain decimal text of a finite double: no blank, no exponent, no point
-// for a whole value ("7", "-4", "3.5").
+// for a whole value ("7", "-4"); a fraction with at most 15 significant
+// digits, shortest form ("3.5", "0.1").
 std::u16string plainDecimal(double v);
 
 }  // namespace board

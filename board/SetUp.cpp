@@ -1,5 +1,7 @@
 // The set-problem button: fill the tables, reset the game, lay out problem n.
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "board/Colors.h"
 #include "board/Form1.h"
@@ -11,6 +13,14 @@ const std::u16string kLimitNotice = u"お手つきは１０回までです。";
 const std::u16string kBadNumber = u"問題番号は１から１００までの数字を入れてください。";
 const std::u16string kExplanationHead = u" 解 説\u3000 \u3000\u3000\u3000\u3000\u3000\u3000";
 
+// The problem the box names: a whole number 1-100 as the number box's one
+// reader sees it, else nullopt.
+std::optional<std::int16_t> problemNumber(const std::u16string& text) {
+    const auto v = board::decimalNumber(text);
+    if (!v || *v != std::floor(*v) || *v < 1 || *v > 100) return std::nullopt;
+    return static_cast<std::int16_t>(*v);
+}
+
 // Character k (0-based) of a proverb; a short text yields the empty text.
 std::u16string charAt(const std::u16string& s, std::size_t k) {
     return k < s.size() ? s.substr(k, 1) : std::u16string();
@@ -18,6 +28,14 @@ std::u16string charAt(const std::u16string& s, std::size_t k) {
 }  // namespace
 
 void Form1::Command1_Click() {
+    // A refused number costs nothing: it is checked before anything changes.
+    const auto number = problemNumber(Text1.text());
+    if (!number) {
+        Label3.setCaption(kBadNumber);
+        return;
+    }
+    const std::int16_t bangou = *number;
+
     kotoset();
     yomiset();
     kaiset();
@@ -45,15 +63,6 @@ void Form1::Command1_Click() {
     Timer1.setInterval(1000);
     jikanmojiset();
     Text3.setText(jikanmoji);
-
-    const auto number = board::problemNumber(Text1.text());
-    if (!number) {
-        // No problem to lay out: leave the board as it is, without a clock.
-        Timer1.setInterval(0);
-        Label3.setCaption(kBadNumber);
-        return;
-    }
-    const std::int16_t bangou = static_cast<std::int16_t>(*number);
 
     std::array<std::int16_t, 81> mondai{}, kotae{};
     for (int i = 0; i < 81; ++i) {

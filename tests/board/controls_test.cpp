@@ -41,13 +41,21 @@ TEST(NumberControls, SteppingTable) {
         {u"inf", Down1, u"100"}, {u"-inf", Up1, u"1"},     {u"1e999", Down10, u"100"},
         {u"0x10", Up1, u"1"},    {u"1.2.3", Up1, u"1"},    {u".", Down1, u"100"},
         {u"1e20", Down1, u"100000000000000000000"},
+        // Fractions as a person typed them: at most 15 significant digits.
+        {u"1.1", Down1, u"0.1"},   {u"20.1", Down10, u"10.1"}, {u"-1.3", Up1, u"-0.3"},
+        {u"0.1", Up1, u"1.1"},     {u"-0.5", Up1, u"0.5"},     {u"5.55", Up1, u"6.55"},
+        {u"1e-5", Up1, u"1.00001"}, {u"0.3", Up10, u"10.3"},   {u"42", Up1, u"43"},
+        {u"42.0", Up1, u"43"},     {u"1.23456789012345678", Up1, u"2.23456789012346"},
+        {u"2.0000000000000004", Up1, u"3"},
+        {u"-0.9999999999999999", Up1, u"0.000000000000000111022302462516"},
+        {u"12345678901234567", Down1, u"12345678901234568"},
     };
     for (const auto& c : cases) {
         FakeSystem sys;
         Form1 f(sys);
         f.Text1.setText(c.text);
         press(f, c.button);
-        EXPECT_EQ(f.Text1.text(), c.result) << "button " << c.button;
+        EXPECT_EQ(f.Text1.text(), c.result) << utf8(c.text) << " button " << c.button;
     }
 }
 

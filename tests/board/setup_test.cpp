@@ -152,33 +152,71 @@ TEST(SetUp, TwoPressesGiveTheSameLayout) {
     EXPECT_EQ(greyCells(f), std::count(f.mon[57]->begin(), f.mon[57]->begin() + 81, 0));
 }
 
+// The set-problem button and the stepping buttons read the box alike: the
+// third column is what "△" makes of the same text (a number steps by ten,
+// 91 and up wrap to 1, no number gives the wrap text "1").
 TEST(SetUp, NumberBoxTexts) {
     struct Case {
         std::u16string text;
-        int problem;  // 0: not accepted
+        int problem;  // 0: refused
+        std::u16string upTen;
     };
     const Case cases[] = {
-        {u"", 0},          {u"0", 0},    {u"101", 0},        {u"300", 0},
-        {u"-1", 0},        {u"abc", 0},  {u"1.5", 0},        {u"99999999999", 0},
-        {u"1e2", 0},       {u"+", 0},    {u" 7 ", 7},        {u"７", 7},
-        {u"１００", 100},  {u"007", 7},  {u"\u300042\u3000", 42}, {u"100", 100},
+        {u"", 0, u"1"},
+        {u"0", 0, u"10"},
+        {u"101", 0, u"1"},
+        {u"300", 0, u"1"},
+        {u"-1", 0, u"9"},
+        {u"abc", 0, u"1"},
+        {u"1.5", 0, u"11.5"},
+        {u"42.5", 0, u"52.5"},
+        {u"99999999999", 0, u"1"},
+        {u"1e999", 0, u"1"},
+        {u"+", 0, u"1"},
+        {u"4 2", 0, u"1"},
+        {u"\u3000", 0, u"1"},
+        {u"1e-400", 0, u"10"},  // too small to represent: reads as 0
+        {u"1e-310", 0, u"10"},
+        {u"-1e-400", 0, u"10"},
+        {u"0." + std::u16string(400, u'0') + u"1", 0, u"10"},
+        {u"0.001e-99999999999999999999", 0, u"10"},
+        {u"1" + std::u16string(400, u'0'), 0, u"1"},
+        {u"1" + std::u16string(400, u'0') + u"e-400", 1, u"11"},
+        {u"1e2", 100, u"1"},
+        {u" 7 ", 7, u"17"},
+        {u"７", 7, u"17"},
+        {u"１００", 100, u"1"},
+        {u"007", 7, u"17"},
+        {u"\u300042\u3000", 42, u"52"},
+        {u"100", 100, u"1"},
+        {u"42.0", 42, u"52"},
+        {u"+42", 42, u"52"},
+        {u"4.2e1", 42, u"52"},
+        {u"42.", 42, u"52"},
+        {u"４２．０", 42, u"52"},
+        {u"420e-1", 42, u"52"},
+        {u"100.000", 100, u"1"},
+        {u"1.", 1, u"11"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(utf8(c.text));
+        {
+            FakeSystem sys;
+            Form1 f(sys);
+            f.Text1.setText(c.text);
+            f.Command5_Click();
+            EXPECT_EQ(f.Text1.text(), c.upTen) << "problem " << c.problem;
+        }
         FakeSystem sys;
         Form1 f(sys);
         f.Form_Load();
         setProblem(f, 5);
         f.Command2_Click();
         f.Timer1_Timer();
-        const auto before = f.Label19[0].caption();
-        const auto heading = f.Label2.caption();
 
         f.Text1.setText(c.text);
+        const Snapshot before = snapshot(f);
         f.Command1_Click();
-        // The resets before the number is read happen either way.
-        EXPECT_EQ(f.otetsuki, 0);
-        EXPECT_EQ(f.Text2.text(), u"0");
-        EXPECT_EQ(f.Text3.text(), u" 0: 0: 0");
         EXPECT_EQ(f.Text1.text(), c.text);
         if (c.problem != 0) {
             std::u16string digits;
@@ -187,14 +225,102 @@ TEST(SetUp, NumberBoxTexts) {
             EXPECT_EQ(f.Label16[0].caption(), f.koto[c.problem - 1].substr(0, 1));
             EXPECT_EQ(f.Label3.caption(), kLimitNotice);
             EXPECT_EQ(f.Timer1.interval(), 1000);
+            EXPECT_EQ(f.otetsuki, 0);
+            EXPECT_EQ(f.Text2.text(), u"0");
+            EXPECT_EQ(f.Text3.text(), u" 0: 0: 0");
         } else {
-            EXPECT_EQ(f.Timer1.interval(), 0);
-            EXPECT_EQ(f.Label3.caption(), u"問題番号は１から１００までの数字を入れてください。");
-            EXPECT_EQ(f.Label2.caption(), heading);
-            EXPECT_EQ(f.Label19[0].caption(), before);
-            EXPECT_TRUE(f.Label18[0].visible());  // nothing else changed
+            EXPECT_EQ(f.Label3.caption(), kBadNumber);
+            EXPECT_EQ(joined(differences(before, snapshot(f), &f.Label3)), "");
         }
     }
+}
+
+// A refused number changes the status line and nothing else, in every
+// phase: a lost or won game stays over, a running clock runs on.
+TEST(SetUp, RefusedNumberCostsNothing) {
+    struct Phase {
+        const char* name;
+        void (*reach)(Form1&);
+    };
+    const Phase phases[] = {
+        {"before any problem", [](Form1&) {}},
+        {"playing",
+         [](Form1& f) {
+             setProblem(f, 1);
+             f.Timer1_Timer();
+             pickTile(f, 3);
+             f.Label19_Click(8);  // right
+             f.Label19_Click(0);  // a miss
+             f.Command9_Click();
+             f.Command10_Click();
+             f.Timer1_Timer();
+         }},
+        {"answer shown",
+         [](Form1& f) {
+             setProblem(f, 1);
+             f.Command2_Click();
+         }},
+        {"lost",
+         [](Form1& f) {
+             setProblem(f, 1);
+             f.Timer1_Timer();
+             pickTile(f, 0);
+             for (int k = 0; k < 10; ++k) f.Label19_Click(0);
+             f.Label19_Click(3);  // shows the stored time text again
+         }},
+        {"won",
+         [](Form1& f) {
+             setProblem(f, 1);
+             f.Timer1_Timer();
+             fillAllBut(f, 1, 0);
+         }},
+    };
+    const std::u16string refused[] = {u"abc", u"", u"0",    u"101",    u"42.5",
+                                      u"-7",  u"1e999", u"99999999999", u"\u3000"};
+    for (const auto& phase : phases) {
+        for (const auto& text : refused) {
+            SCOPED_TRACE(std::string(phase.name) + " / " + utf8(text));
+            FakeSystem sys;
+            Form1 f(sys);
+            f.Form_Load();
+            phase.reach(f);
+            f.Text1.setText(text);
+            const Snapshot before = snapshot(f);
+            const int beeps = sys.beeps;
+
+            f.Command1_Click();
+            EXPECT_EQ(f.Label3.caption(), kBadNumber);
+            EXPECT_EQ(joined(differences(before, snapshot(f), &f.Label3)), "");
+            EXPECT_EQ(sys.beeps, beeps);
+
+            // The next good number starts a game as usual.
+            setProblem(f, 2);
+            EXPECT_EQ(f.Label3.caption(), kLimitNotice);
+            EXPECT_EQ(f.otetsuki, 0);
+            EXPECT_EQ(f.Timer1.interval(), 1000);
+        }
+    }
+}
+
+// After a loss, a refused number must not hand out a fresh miss budget:
+// the board stays over and a right pick still places nothing.
+TEST(SetUp, RefusedNumberKeepsALostGameLost) {
+    FakeSystem sys;
+    Form1 f(sys);
+    f.Form_Load();
+    setProblem(f, 1);
+    for (int k = 0; k < 10; ++k) f.Command2_Click();
+    ASSERT_EQ(f.Label3.caption(), kLossMessage);
+    f.Text1.setText(u"abc");
+    f.Command1_Click();
+    EXPECT_EQ(f.otetsuki, 10);
+    EXPECT_EQ(f.Text2.text(), u"10");
+    const int cell = 3;
+    ASSERT_EQ(f.Label19[cell].backColor(), kGrey);
+    pickTile(f, answerValue(f, 1, cell) - 1);
+    f.Label19_Click(cell);
+    EXPECT_EQ(f.Label19[cell].backColor(), kGrey);
+    EXPECT_EQ(f.otetsuki, 10);
 }
 
 }  // namespace
