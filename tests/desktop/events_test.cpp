@@ -91,9 +91,12 @@ TEST(Buttons, ClickThroughTheWindowReachesTheHandler) {
          [](Form1& f) { return f.Label21.visible() && !f.Command8.visible(); }},
         {"Command2 answer", &Form1::Command2,
          [](Form1& f) { return f.otetsuki > 0 && !f.Label19[1].visible(); }},
-        // A number box that holds no problem number: set-up stops after its resets.
+        // A number box that holds no problem number: only the status line answers.
         {"Command1 set problem", &Form1::Command1,
-         [](Form1& f) { return f.Text2.text() == u"0" && !f.Label3.caption().empty(); }},
+         [](Form1& f) {
+             return f.Label3.caption() == u"問題番号は１から１００までの数字を入れてください。" &&
+                    f.Text2.text().empty();
+         }},
     };
     for (const Case& c : cases) {
         desktop::Face face;
