@@ -1,4 +1,6 @@
 // The game clock: load state, the one-second tick and the time text.
+#include <limits>
+
 #include "board/Form1.h"
 #include "board/NumberText.h"
 
@@ -27,7 +29,8 @@ void Form1::Form_Load() {
 }
 
 void Form1::Timer1_Timer() {
-    ++jikan;
+    // The count stops at the top of its range instead of wrapping.
+    if (jikan < std::numeric_limits<std::int32_t>::max()) ++jikan;
     jikanmojiset();
     Text3.setText(jikanmoji);
 }

@@ -14,14 +14,27 @@ std::int16_t oneMore(std::int16_t n) {
 }
 }  // namespace
 
-void Form1::Label16_MouseDown(int index) { sentaku = static_cast<std::int16_t>(index); }
+namespace {
+// The window sends only indexes of its arrays; anything else is ignored.
+template <typename Array>
+bool inside(const Array& controls, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < controls.size();
+}
+}  // namespace
 
-void Form1::Label16_Click(int /*index*/) {
+void Form1::Label16_MouseDown(int index) {
+    if (!inside(Label16, index)) return;
+    sentaku = static_cast<std::int16_t>(index);
+}
+
+void Form1::Label16_Click(int index) {
+    if (!inside(Label16, index) || !inside(Label16, sentaku)) return;
     // The tile is the one the mouse went down on, not the one clicked.
-    Label17.setCaption(Label16[sentaku].caption());
+    Label17.setCaption(Label16[static_cast<std::size_t>(sentaku)].caption());
 }
 
 void Form1::Label19_Click(int index) {
+    if (!inside(Label19, index)) return;
     // Before any problem is laid out there is no answer to judge against.
     if (Label18[index].caption().empty()) return;
 

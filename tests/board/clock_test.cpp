@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/board/FakeSystem.h"
 
 namespace {
@@ -54,6 +56,36 @@ TEST(Clock, TicksAdvanceTheTimeBox) {
     f.Timer1_Timer();
     EXPECT_EQ(f.jikan, 32768);
     EXPECT_EQ(f.Text3.text(), u" 9: 6: 8");
+}
+
+// The count stops at the top of its 32-bit range instead of wrapping; the
+// text stays right up to there.
+TEST(Clock, StopsAtTheTopOfItsRange) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t from;
+        int ticks;
+        std::int32_t to;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {top - 2, 1, top - 1, u" 596523: 14: 6"},
+        {top - 1, 1, top, u" 596523: 14: 7"},
+        {top - 1, 3, top, u" 596523: 14: 7"},
+        {top, 1, top, u" 596523: 14: 7"},
+        {top - 60, 60, top, u" 596523: 14: 7"},
+        {top - 61, 1, top - 60, u" 596523: 13: 7"},
+    };
+    for (const auto& c : cases) {
+        FakeSystem sys;
+        Form1 f(sys);
+        f.Form_Load();
+        f.jikan = c.from;
+        for (int k = 0; k < c.ticks; ++k) f.Timer1_Timer();
+        EXPECT_EQ(f.jikan, c.to) << c.from << " + " << c.ticks;
+        EXPECT_EQ(f.Text3.text(), c.text) << c.from << " + " << c.ticks;
+        EXPECT_EQ(f.jikanmoji, c.text);
+    }
 }
 
 }  // namespace

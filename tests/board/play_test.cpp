@@ -1,6 +1,9 @@
 // Picking, placing, misses, win and loss, and the answer button.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "tests/board/Game.h"
 
 namespace {
@@ -226,6 +229,50 @@ TEST_F(Play, MissCountStopsAtTheTopOfItsRange) {
     f.otetsuki = 32767;
     f.Label19_Click(0);
     EXPECT_EQ(f.otetsuki, 32767);
+}
+
+// The window never sends such an index; a handler that gets one leaves every
+// control as it was.
+TEST_F(Play, HandlersIgnoreAnIndexOutsideTheirArray) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* handler;
+        int index;
+        void (*press)(Form1&, int);
+    };
+    auto mouseDown = [](Form1& g, int i) { g.Label16_MouseDown(i); };
+    auto tileClick = [](Form1& g, int i) { g.Label16_Click(i); };
+    auto recorded = [](Form1& g, int i) {  // a tile index that no mouse-down wrote
+        g.sentaku = static_cast<std::int16_t>(i);
+        g.Label16_Click(0);
+    };
+    auto cellClick = [](Form1& g, int i) { g.Label19_Click(i); };
+    const Case cases[] = {
+        {"Label16_MouseDown", -1, mouseDown},        {"Label16_MouseDown", 9, mouseDown},
+        {"Label16_MouseDown", 100000000, mouseDown}, {"Label16_MouseDown", kMin, mouseDown},
+        {"Label16_MouseDown", kMax, mouseDown},      {"Label16_Click", -1, tileClick},
+        {"Label16_Click", 9, tileClick},             {"Label16_Click", 100000000, tileClick},
+        {"Label16_Click", kMin, tileClick},          {"Label16_Click", kMax, tileClick},
+        {"sentaku", -1, recorded},                   {"sentaku", 9, recorded},
+        {"sentaku", 32767, recorded},                {"sentaku", -32768, recorded},
+        {"Label19_Click", -1, cellClick},            {"Label19_Click", 81, cellClick},
+        {"Label19_Click", 100000000, cellClick},     {"Label19_Click", kMin, cellClick},
+        {"Label19_Click", kMax, cellClick},
+    };
+    for (const auto& c : cases) {
+        FakeSystem s;
+        Form1 g(s);
+        g.Form_Load();
+        setProblem(g, 1);
+        pickTile(g, 3);
+        g.sentaku = 2;
+        const Snapshot before = snapshot(g);
+        c.press(g, c.index);
+        if (std::string(c.handler) == "sentaku") g.sentaku = before.sentaku;
+        EXPECT_EQ(joined(differences(before, snapshot(g))), "") << c.handler << "(" << c.index << ")";
+        EXPECT_EQ(s.beeps, 0) << c.handler << "(" << c.index << ")";
+    }
 }
 
 TEST_F(Play, CellClickBeforeAnyProblemDoesNothing) {
