@@ -1,21 +1,40 @@
 #pragma once
-#include <random>
+#include <functional>
+#include <string>
 
+#include "forms/Random.h"
 #include "forms/System.h"
+
+struct ca_context;
 
 namespace desktop {
 
-// The real beep and the game's random source. The source is never seeded
-// from the clock: every run draws the same sequence.
+// The desktop's beep; the random source is the game's own.
 class DesktopSystem : public forms::System {
 public:
+    // The desktop's own sound for a bell, from its sound theme.
+    static constexpr const char* kBellEvent = "bell-window-system";
+
+    // Plays `eventId` through the desktop's sound library; where that fails,
+    // rings `fallback` (the X bell, which many desktops mute).
+    explicit DesktopSystem(std::function<void()> fallback = defaultBell,
+                           std::string eventId = kBellEvent);
+    ~DesktopSystem() override;
+    DesktopSystem(const DesktopSystem&) = delete;
+    DesktopSystem& operator=(const DesktopSystem&) = delete;
+
     void beep() override;
-    // 24 random bits scaled into [0, 1): exact in single precision, so the
-    // result can never round up to 1.0.
-    float rnd() override;
+    float rnd() override { return random_.next(); }
+
+    static void defaultBell();
 
 private:
-    std::mt19937 engine_;  // default seed
+    std::string eventId_;
+    std::function<void()> fallback_;
+    // Made at the first beep, so start-up does not pay for the sound library.
+    ca_context* sound_ = nullptr;
+    bool soundTried_ = false;
+    forms::RandomSource random_;
 };
 
 }  // namespace desktop

@@ -6,7 +6,6 @@
 #include <QImage>
 
 #include "Helpers.h"
-#include "desktop/DesktopSystem.h"
 
 namespace {
 
@@ -65,22 +64,4 @@ TEST(Application, NameVersionAndIconFromTheVersionInformation) {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-}
-
-TEST(RandomSource, SameSequenceEveryRunIn24BitStepsBelowOne) {
-    desktop::DesktopSystem first, second;
-    float lo = 1, hi = 0;
-    for (int k = 0; k < 100000; ++k) {
-        const float r = first.rnd();
-        ASSERT_EQ(r, second.rnd()) << "draw " << k;
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
-        const float scaled = r * 0x1p24f;
-        ASSERT_EQ(scaled, static_cast<float>(static_cast<std::uint32_t>(scaled))) << r;
-        lo = std::min(lo, r);
-        hi = std::max(hi, r);
-    }
-    // Spread over the whole range, as a uniform source is.
-    EXPECT_LT(lo, 0.001f);
-    EXPECT_GT(hi, 0.999f);
 }

@@ -1,0 +1,78 @@
+// The beep: the desktop's event sound where it can play, else the bell.
+// Each case runs in a fresh process, so the sound library reads the sound
+// set-up of that case's home folder.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "desktop/DesktopSystem.h"
+
+namespace {
+
+constexpr int kNoisy = 100;
+
+// Beeps three times under a home folder whose sound set-up is `asoundrc`,
+// playing `eventId` or, when null, the face's own choice; returns how often
+// the fallback bell rang, plus kNoisy when the beeps wrote to stderr.
+int fallbackRings(const char* asoundrc, const char* eventId) {
+    QTemporaryDir home;
+    QFile rc(QDir(home.path()).filePath(QStringLiteral(".asoundrc")));
+    if (!rc.open(QIODevice::WriteOnly) || rc.write(asoundrc) < 0) return -1;
+    rc.close();
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    const QString errPath = QDir(home.path()).filePath(QStringLiteral("stderr"));
+    std::fflush(stderr);
+    const int savedErr = dup(2);
+    const int errFile = open(errPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errFile < 0 || dup2(errFile, 2) < 0) return -1;
+    close(errFile);
+    int rings = 0;
+    {
+        const auto ring = [&rings] { ++rings; };
+        desktop::DesktopSystem system =
+            eventId ? desktop::DesktopSystem(ring, eventId) : desktop::DesktopSystem(ring);
+        for (int k = 0; k < 3; ++k) system.beep();
+    }
+    std::fflush(stderr);
+    dup2(savedErr, 2);
+    close(savedErr);
+    QFile err(errPath);
+    if (!err.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray noise = err.readAll();
+    // Shown in the failure message of the case.
+    std::fputs(noise.constData(), stderr);
+    return rings + (noise.isEmpty() ? 0 : kNoisy);
+}
+
+}  // namespace
+
+TEST(Beep, SoundLibraryOrFallbackBellAndNothingOnStderr) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A device that takes every sound and plays nothing.
+    const char* nullDevice = "pcm.!default { type null }\n";
+    // A machine without a sound card: the library cannot open the device.
+    const char* noCard = "pcm.!default { type hw card \"nosuchcard\" }\n";
+    struct Case {
+        const char* what;
+        const char* asoundrc;
+        const char* eventId;
+        int rings;
+    };
+    const Case cases[] = {
+        {"the face's own event sound plays", nullDevice, nullptr, 0},
+        {"the theme's window bell plays", nullDevice, "bell-window-system", 0},
+        {"an event the theme lacks rings the bell", nullDevice, "no-such-event-id", 3},
+        {"no sound card rings the bell", noCard, nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(std::_Exit(fallbackRings(c.asoundrc, c.eventId)),
+                    ::testing::ExitedWithCode(c.rings), "")
+            << c.what;
+    }
+}
