@@ -21,9 +21,16 @@ char16_t toHiragana(char16_t c) {
     return isKatakana(c) ? static_cast<char16_t>(c - 0x60) : c;
 }
 
-bool allowedInExplanation(char16_t c) {
-    return isKanji(c) || isHiragana(c) || isKatakana(c) ||
-           std::u16string_view(u"々、。「」\u3000７０").find(c) != std::u16string_view::npos;
+// The character classes an explanation is written in: kanji, hiragana,
+// katakana, and each of the marks one by one. An empty name for anything else.
+std::string explanationClass(char16_t c) {
+    if (isKanji(c)) return "kanji";
+    if (isHiragana(c)) return "hiragana";
+    if (isKatakana(c)) return "katakana";
+    constexpr std::u16string_view marks = u"々、。「」\u3000７０";
+    constexpr const char* names[] = {"々", "、", "。", "「", "」", "U+3000", "７", "０"};
+    if (auto m = marks.find(c); m != std::u16string_view::npos) return names[m];
+    return {};
 }
 
 // Place of a kana's row and column in the syllabary; a voiced or half-voiced
@@ -196,7 +203,9 @@ TEST(ProverbTable, EveryRowKeepsTheRules) {
         // Explanation.
         EXPECT_GE(kai.size(), 4u);
         EXPECT_LE(kai.size(), 69u);
-        for (char16_t c : kai) EXPECT_TRUE(allowedInExplanation(c)) << "U+" << std::hex << static_cast<int>(c);
+        for (char16_t c : kai) {
+            EXPECT_FALSE(explanationClass(c).empty()) << "U+" << std::hex << static_cast<int>(c);
+        }
         auto spaces = std::count(kai.begin(), kai.end(), u'\u3000');
         if (openWithSpace.count(i)) {
             EXPECT_EQ(kai.front(), u'\u3000');
@@ -218,8 +227,9 @@ TEST(ProverbTable, WholeTableCounts) {
     Tables t;
     std::set<std::u16string> proverbs, readings, explanations;
     int kanji = 0, hiragana = 0, katakana = 0, other = 0;
-    std::size_t readingLength = 0;
+    std::size_t readingLength = 0, explanationLength = 0;
     std::set<char16_t> kana;
+    std::set<std::string> explanationClasses;
     for (int i = 0; i < kRows; ++i) {
         proverbs.insert(t.form.koto[i]);
         readings.insert(t.form.yomi[i]);
@@ -232,6 +242,8 @@ TEST(ProverbTable, WholeTableCounts) {
         }
         readingLength += t.form.yomi[i].size();
         kana.insert(t.form.yomi[i].begin(), t.form.yomi[i].end());
+        explanationLength += t.form.kai[i].size();
+        for (char16_t c : t.form.kai[i]) explanationClasses.insert(explanationClass(c));
     }
     EXPECT_EQ(proverbs.size(), 100u);
     EXPECT_EQ(readings.size(), 100u);
@@ -243,6 +255,12 @@ TEST(ProverbTable, WholeTableCounts) {
     EXPECT_EQ(readingLength, 1292u);
     EXPECT_EQ(kana.size(), 71u);
     for (char16_t small : std::u16string_view(u"ゃゅょっ")) EXPECT_EQ(kana.count(small), 1u);
+
+    // The explanations use every class of their character set, and only those.
+    EXPECT_EQ(explanationLength, 2270u);
+    const std::set<std::string> allClasses{"kanji", "hiragana", "katakana", "々", "、", "。",
+                                           "「",    "」",       "U+3000",   "７", "０"};
+    EXPECT_EQ(explanationClasses, allClasses);
 }
 
 struct FixedRow {
@@ -260,6 +278,8 @@ TEST(ProverbTable, FixedRowsExactly) {
         {11, u"海の事は漁師に問え", u"うみのことはりょうしにとえ", u"餅は餅屋"},
         {23, u"株を守りて兎ヲ待つ", u"かぶをまもりてうさぎをまつ",
          u"一度偶然うまくいった事を期待して次を待ち続ける事の愚"},
+        {50, u"大道廃れて仁義あり", u"だいどうすたれてじんぎあり",
+         u"真の道が廃れたから仁義を説く必要が生じたという老子の言葉"},
         {55, u"読書百編義自ら見る", u"どくしょひゃっぺんぎおのずからあらわる",
          u"読書をする事は色々な知識が得られ良い事だ"},
         {64, u"裸で柚子の木に登る", u"はだかでゆずのきにのぼる", u"無謀な事"},
