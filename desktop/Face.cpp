@@ -7,16 +7,11 @@
 #include <algorithm>
 
 #include "desktop/Fonts.h"
+#include "desktop/Icon.h"
 #include "desktop/Version.h"
 #include "desktop/Widgets.h"
 
 namespace desktop {
-
-namespace {
-// XPM is C: the images are compiled in, so no resource needs registering.
-#include "desktop/icon16.xpm"
-#include "desktop/icon32.xpm"
-}  // namespace
 
 void prepareApplication() {
     QApplication::setApplicationName(QString::fromUtf16(kProductName));
@@ -26,10 +21,7 @@ void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // A widget with no font of its own takes the window's.
     QApplication::setFont(toQFont(Form1::kFont));
-    QIcon icon;
-    icon.addPixmap(QPixmap(icon32));
-    icon.addPixmap(QPixmap(icon16));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
 }
 
 Face::Face() : form_(system_), window_(std::make_unique<QWidget>()) {

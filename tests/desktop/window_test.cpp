@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QSet>
 
 #include "Helpers.h"
 
@@ -61,7 +62,30 @@ TEST(Application, NameVersionAndIconFromTheVersionInformation) {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("ミズナラ字盤２（１００問）"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("mizunara9"));
-    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+}
+
+TEST_F(Window, IconOfThreeImages) {
+    struct Image {
+        QSize size;
+        QIcon::Mode mode;
+        int fewestColours, mostColours;
+    };
+    const Image images[] = {
+        {QSize(32, 32), QIcon::Normal, 3, 16},
+        {QSize(16, 16), QIcon::Normal, 3, 16},
+        {QSize(32, 32), QIcon::Disabled, 2, 2},
+    };
+    const QIcon icon = face.window().windowIcon();
+    for (const Image& want : images) {
+        SCOPED_TRACE(want.size.width());
+        SCOPED_TRACE(want.mode == QIcon::Normal ? "normal" : "disabled");
+        ASSERT_TRUE(icon.availableSizes(want.mode).contains(want.size));
+        const QImage image = icon.pixmap(want.size, 1.0, want.mode).toImage();
+        ASSERT_EQ(image.size(), want.size);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        EXPECT_GE(colours.size(), want.fewestColours);
+        EXPECT_LE(colours.size(), want.mostColours);
+    }
 }
