@@ -1,8 +1,12 @@
 #include "desktop/Fonts.h"
 
+#include <QFontDatabase>
 #include <QTextLine>
 #include <QTextOption>
+#include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace desktop {
 
@@ -19,13 +23,37 @@ QStringList familiesFor(forms::FontFamily family) {
     return {};
 }
 
-QFont toQFont(const forms::Font& font) {
-    QFont f;
-    f.setFamilies(familiesFor(font.family));
-    f.setPixelSize(static_cast<int>(std::lround(font.points * 4.0 / 3.0)));
-    f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
-    f.setItalic(font.italic);
-    return f;
+QString installedFamily(forms::FontFamily family) {
+    static std::array<QString, 3> chosen;
+    QString& name = chosen.at(static_cast<std::size_t>(family));
+    if (name.isEmpty()) {
+        const QStringList candidates = familiesFor(family);
+        name = candidates.back();
+        for (const QString& c : candidates) {
+            if (QFontDatabase::hasFamily(c)) {
+                name = c;
+                break;
+            }
+        }
+    }
+    return name;
+}
+
+QFont toQFont(const forms::Font& font, bool merging) {
+    const int pixels = static_cast<int>(std::lround(font.points * 4.0 / 3.0));
+    using Key = std::tuple<forms::FontFamily, int, bool, bool, bool>;
+    static std::map<Key, QFont> made;
+    const Key key{font.family, pixels, font.bold, font.italic, merging};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QFont f(installedFamily(font.family));
+        f.setPixelSize(pixels);
+        f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+        f.setItalic(font.italic);
+        if (!merging) f.setStyleStrategy(QFont::NoFontMerging);
+        it = made.emplace(key, f).first;
+    }
+    return it->second;
 }
 
 void layOut(QTextLayout& layout, qreal width, Qt::Alignment align) {
@@ -51,13 +79,24 @@ bool readsWhole(const QFont& font, const QString& text, QSizeF size, Qt::Alignme
 
 QFont fitted(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align) {
     if (text.isEmpty() || readsWhole(font, text, size, align)) return font;
-    // Below about two thirds the glyphs stop reading as the face.
-    for (int stretch = 98; stretch >= 66; stretch -= 2) {
+    // Stretches 98, 96 ... 66: below about two thirds the glyphs stop reading
+    // as the face. A narrower stretch never reads worse, so halve the steps.
+    constexpr int kWidest = 98, kStep = 2, kSteps = 17;
+    const auto narrowed = [&](int k) {
         QFont narrow = font;
-        narrow.setStretch(stretch);
-        if (readsWhole(narrow, text, size, align)) return narrow;
+        narrow.setStretch(kWidest - kStep * k);
+        return narrow;
+    };
+    if (!readsWhole(narrowed(kSteps - 1), text, size, align)) return font;
+    int lo = -1, hi = kSteps - 1;  // step lo does not fit (or is unknown), hi does
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (readsWhole(narrowed(mid), text, size, align))
+            hi = mid;
+        else
+            lo = mid;
     }
-    return font;
+    return narrowed(hi);
 }
 
 }  // namespace desktop

@@ -22,8 +22,16 @@ inline QRect toPixels(const forms::Rect& r) {
 // The face the window asks for, then the stand-in that Debian ships.
 QStringList familiesFor(forms::FontFamily family);
 
-// Points become pixels at 96 dpi, so text and places scale together.
-QFont toQFont(const forms::Font& font);
+// The first of familiesFor() that is installed, decided once: asking
+// fontconfig for a family it lacks sends every look-up through its slow
+// substitution. The last one when none is, so fontconfig still finds a face.
+QString installedFamily(forms::FontFamily family);
+
+// Points become pixels at 96 dpi, so text and places scale together. One
+// QFont per distinct font, made at the first request and shared after it.
+// `merging` lets Qt take characters the face lacks from other fonts; the
+// captions need none (a test checks every character they can show).
+QFont toQFont(const forms::Font& font, bool merging = true);
 
 // Lines of `text` wrapped at `width` in `font`, laid out from the top;
 // aligned left or centred.
@@ -34,9 +42,10 @@ void layOut(QTextLayout& layout, qreal width, Qt::Alignment align);
 bool readsWhole(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align);
 
 // The font in which `text` reads whole inside a box of `size`: `font` itself
-// when it fits; else the same face narrowed just enough. A box that holds
-// one line takes the text on one line. When no narrowing helps, `font` is
-// returned and the text is cut off as usual.
+// when it fits; else the same face narrowed just enough (the widest stretch
+// that fits, found by halving). A box that holds one line takes the text on
+// one line. When no narrowing helps, `font` is returned and the text is cut
+// off as usual.
 QFont fitted(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align);
 
 }  // namespace desktop

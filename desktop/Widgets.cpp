@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "desktop/Fonts.h"
 
@@ -18,22 +20,37 @@ QString toQString(const std::u16string& s) { return QString::fromStdU16String(s)
 QColor toQColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
 // Every role set from the platform's palette, so nothing of the window's
-// own fore colour reaches a control whose colours are "default".
+// own fore colour reaches a control whose colours are "default". One palette
+// per distinct pair of colours, shared by every control that shows it.
 QPalette controlPalette(QPalette::ColorRole backRole, std::optional<forms::Color> back,
                         QPalette::ColorRole foreRole, std::optional<forms::Color> fore) {
-    QPalette p = QGuiApplication::palette();
-    // Mark every role as the widget's own, else a child inherits the roles
-    // its palette leaves unset from the window.
-    for (int g = 0; g < QPalette::NColorGroups; ++g) {
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto group = static_cast<QPalette::ColorGroup>(g);
-            const auto role = static_cast<QPalette::ColorRole>(r);
-            p.setColor(group, role, p.color(group, role));
+    static const QPalette base = [] {
+        QPalette p = QGuiApplication::palette();
+        // Mark every role as the widget's own, else a child inherits the
+        // roles its palette leaves unset from the window.
+        for (int g = 0; g < QPalette::NColorGroups; ++g) {
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                p.setColor(group, role, p.color(group, role));
+            }
         }
+        return p;
+    }();
+    const auto code = [](std::optional<forms::Color> c) {
+        return c ? (1 << 24) | (c->r << 16) | (c->g << 8) | c->b : 0;
+    };
+    using Key = std::tuple<int, int, int, int>;
+    static std::map<Key, QPalette> made;
+    const Key key{backRole, code(back), foreRole, code(fore)};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QPalette p = base;
+        if (back) p.setColor(backRole, toQColor(*back));
+        if (fore) p.setColor(foreRole, toQColor(*fore));
+        it = made.emplace(key, p).first;
     }
-    if (back) p.setColor(backRole, toQColor(*back));
-    if (fore) p.setColor(foreRole, toQColor(*fore));
-    return p;
+    return it->second;
 }
 
 constexpr int kFrame = 1;  // a single-line border, in pixels
@@ -45,13 +62,19 @@ constexpr int kFrame = 1;  // a single-line border, in pixels
 CaptionLabel::CaptionLabel(const forms::Label& control, QWidget* parent)
     : QWidget(parent),
       control_(control),
-      designFont_(toQFont(control.font())),
+      designFont_(toQFont(control.font(), false)),
       clearRight_(toPixels(control.rect()).width()) {
     setGeometry(toPixels(control.rect()));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(designFont_);
-    sync();
+    setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
+                              control_.foreColor()));
+    back_ = control_.backColor();
+    fore_ = control_.foreColor();
+    caption_ = toQString(control_.caption());
+    refit();
+    setVisible(control_.visible());
 }
 
 Qt::Alignment CaptionLabel::alignment() const {
@@ -66,6 +89,7 @@ QRectF CaptionLabel::textArea() const {
 }
 
 void CaptionLabel::setClearRight(int x) {
+    if (x == clearRight_) return;
     clearRight_ = x;
     refit();
     update();
@@ -78,18 +102,25 @@ bool CaptionLabel::readsWhole() const {
 
 void CaptionLabel::refit() {
     setFont(fitted(designFont_, caption_, textArea().size(), alignment()));
+    layout_.reset();
 }
 
 void CaptionLabel::sync() {
-    setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
-                              control_.foreColor()));
+    bool changed = false;
+    if (control_.backColor() != back_ || control_.foreColor() != fore_) {
+        back_ = control_.backColor();
+        fore_ = control_.foreColor();
+        setPalette(controlPalette(QPalette::Window, back_, QPalette::WindowText, fore_));
+        changed = true;
+    }
     const QString caption = toQString(control_.caption());
     if (caption != caption_) {
         caption_ = caption;
         refit();
+        changed = true;
     }
     setVisible(control_.visible());
-    update();
+    if (changed) update();
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
@@ -103,9 +134,11 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     const QRectF area = textArea();
     painter.setClipRect(area);
     painter.setPen(palette().color(QPalette::WindowText));
-    QTextLayout layout(caption_, font());
-    layOut(layout, area.width(), alignment());
-    layout.draw(&painter, area.topLeft());
+    if (!layout_) {
+        layout_ = std::make_unique<QTextLayout>(caption_, font());
+        layOut(*layout_, area.width(), alignment());
+    }
+    layout_->draw(&painter, area.topLeft());
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {
@@ -131,6 +164,7 @@ TextBoxWidget::TextBoxWidget(forms::TextBox& control, QWidget* parent)
     setAlignment((control.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                  Qt::AlignVCenter);
     setFocusPolicy(Qt::StrongFocus);
+    // A player may type any character here: let Qt find a font for it.
     // Typing writes the control; the control's own echo finds the same text
     // and leaves the widget alone.
     connect(this, &QLineEdit::textEdited, this,
@@ -151,7 +185,7 @@ void TextBoxWidget::sync() {
 ButtonWidget::ButtonWidget(const forms::CommandButton& control, QWidget* parent)
     : QPushButton(parent), control_(control) {
     setGeometry(toPixels(control.rect()));
-    setFont(toQFont(control.font()));
+    setFont(toQFont(control.font(), false));
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     sync();

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <QTextLayout>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "forms/Controls.h"
 
@@ -49,6 +52,9 @@ private:
     QString caption_;
     int clearRight_;
     bool leftDown_ = false;
+    std::optional<forms::Color> back_, fore_;
+    // The caption laid out, kept between repaints until it or its font changes.
+    std::unique_ptr<QTextLayout> layout_;
 };
 
 class TextBoxWidget : public QLineEdit {

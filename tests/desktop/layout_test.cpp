@@ -1,10 +1,12 @@
 // Where each control lands on the window, what lies on top, and the fonts
 // that really draw the text.
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <functional>
 #include <iostream>
 
 #include "Helpers.h"
+#include "board/Colors.h"
 #include "desktop/Widgets.h"
 
 namespace {
@@ -125,4 +127,89 @@ TEST(Fonts, EveryFixedCaptionReadsWhole) {
     Form1& f = face.form();
     f.Label1.setCaption(f.Label1.caption() + f.Label1.caption() + f.Label1.caption());
     EXPECT_FALSE(static_cast<desktop::CaptionLabel*>(face.widgetOf(f.Label1))->readsWhole());
+}
+
+namespace {
+
+// Characters a label or button shows that its own font lacks. Its font takes
+// none from other fonts, so a missing one would draw as an empty box.
+std::u16string missingIn(const QFont& font, const std::u16string& text) {
+    QFont own = font;
+    own.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(own);
+    std::u16string missing;
+    for (char16_t c : text) {
+        if (c != u' ' && c != u'\u3000' && !metrics.inFontUcs4(c)) missing += c;
+    }
+    return missing;
+}
+
+// Every caption of every label and button now on the window, in the font
+// its widget draws it with.
+void expectCaptionsInTheirFonts(desktop::Face& face, const std::string& step) {
+    for (forms::Control* c : face.form().stackingOrder()) {
+        std::u16string caption;
+        if (const auto* label = dynamic_cast<forms::Label*>(c)) caption = label->caption();
+        else if (const auto* button = dynamic_cast<forms::CommandButton*>(c))
+            caption = button->caption();
+        else
+            continue;  // text boxes take what the player types, in any font
+        const std::u16string missing = missingIn(face.widgetOf(*c)->font(), caption);
+        EXPECT_TRUE(missing.empty())
+            << step << ": " << QString::fromStdU16String(caption).toStdString() << " lacks "
+            << QString::fromStdU16String(missing).toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(Fonts, EveryCaptionTheGameCanShowIsInItsOwnFont) {
+    desktop::Face face;
+    Form1& f = face.form();
+    expectCaptionsInTheirFonts(face, "first seen");
+    f.Command8_Click();  // how-to-play toggle both ways
+    expectCaptionsInTheirFonts(face, "help hidden");
+    f.Command8_Click();
+    f.Text1.setText(u"0");
+    f.Command1_Click();
+    expectCaptionsInTheirFonts(face, "no such problem");
+    // Every proverb: its tiles, heading, reading, explanation and answer.
+    for (int n = 1; n <= 100; ++n) {
+        f.Text1.setText(QString::number(n).toStdU16String());
+        f.Command1_Click();
+        f.Command9_Click();
+        f.Command10_Click();
+        const std::string step = "problem " + std::to_string(n);
+        expectCaptionsInTheirFonts(face, step + " set, panels shown");
+        f.Command9_Click();
+        f.Command10_Click();
+        expectCaptionsInTheirFonts(face, step + " panels hidden");
+        f.Command2_Click();
+        expectCaptionsInTheirFonts(face, step + " answer shown");
+    }
+    // A win, then ten misses.
+    f.Text1.setText(u"1");
+    f.Command1_Click();
+    for (int i = 0; i < 81; ++i) {
+        if (f.Label19[i].backColor() != board::kGrey) continue;
+        const int tile = (*f.ko[1])[i] - 1;
+        f.Label16_MouseDown(tile);
+        f.Label16_Click(tile);
+        f.Label19_Click(i);
+    }
+    ASSERT_EQ(f.Label3.caption().substr(0, 8), u"正解です。時間は");
+    expectCaptionsInTheirFonts(face, "won");
+    f.Command1_Click();
+    for (int misses = 0; misses < 10; ++misses) {
+        int cell = 0;
+        while (f.Label19[cell].backColor() != board::kGrey) ++cell;
+        const int wrong = (*f.ko[1])[cell] % 9;  // any tile but the right one
+        f.Label16_MouseDown(wrong);
+        f.Label16_Click(wrong);
+        f.Label19_Click(cell);
+    }
+    ASSERT_EQ(f.Label3.caption(), u"お手つきを１０回したのでやり直しです。");
+    expectCaptionsInTheirFonts(face, "lost");
+    // The check can fail: a character no Japanese font here has.
+    EXPECT_EQ(missingIn(face.widgetOf(f.Label3)->font(), u"한"), u"한");
 }
