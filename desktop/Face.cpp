@@ -37,8 +37,33 @@ Face::~Face() {
 }
 
 QWidget* Face::widgetOf(const forms::Control& control) const {
-    const auto it = widgets_.find(&control);
+    auto it = widgets_.find(&control);
+    if (it == widgets_.end() && !answerLayerMade_) {
+        makeAnswerLayer();
+        it = widgets_.find(&control);
+    }
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+bool Face::isAnswerCell(const forms::Control* c) const {
+    const auto& layer = form_.Label18;
+    return std::any_of(layer.begin(), layer.end(),
+                       [c](const forms::Label& answer) { return &answer == c; });
+}
+
+QWidget* Face::makeWidget(forms::Control& c) {
+    QWidget* widget = nullptr;
+    QWidget* w = window_.get();
+    if (auto* label = dynamic_cast<forms::Label*>(&c)) {
+        widget = new CaptionLabel(*label, w);
+    } else if (auto* box = dynamic_cast<forms::TextBox*>(&c)) {
+        widget = new TextBoxWidget(*box, w);
+    } else if (auto* button = dynamic_cast<forms::CommandButton*>(&c)) {
+        widget = new ButtonWidget(*button, w);
+    } else if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) {
+        widget = new BarWidget(*picture, w);
+    }
+    return widget;
 }
 
 void Face::build() {
@@ -53,32 +78,37 @@ void Face::build() {
                                               Form1::kForeColor.b));
     w.setPalette(own);
 
+    Form1& f = form_;
+
     // Created bottom to top: a later sibling lies above an earlier one.
-    for (forms::Control* c : form_.stackingOrder()) {
-        QWidget* widget = nullptr;
-        if (auto* label = dynamic_cast<forms::Label*>(c)) {
-            auto* l = new CaptionLabel(*label, &w);
-            label->setListener([l] { l->sync(); });
-            widget = l;
-        } else if (auto* box = dynamic_cast<forms::TextBox*>(c)) {
-            auto* t = new TextBoxWidget(*box, &w);
-            box->setListener([t] { t->sync(); });
-            widget = t;
-        } else if (auto* button = dynamic_cast<forms::CommandButton*>(c)) {
-            auto* b = new ButtonWidget(*button, &w);
-            button->setListener([b] { b->sync(); });
-            widget = b;
-        } else if (auto* picture = dynamic_cast<forms::PictureBox*>(c)) {
-            auto* p = new BarWidget(*picture, &w);
-            picture->setListener([p] { p->sync(); });
-            widget = p;
+    const std::vector<forms::Control*> stack = f.stackingOrder();
+    for (std::size_t k = 0; k < stack.size(); ++k) {
+        forms::Control* c = stack[k];
+        // The answer layer is made later; until then its controls keep
+        // their own state, which its widgets read when made.
+        if (isAnswerCell(c)) continue;
+        QWidget* widget = makeWidget(*c);
+        if (!widget) continue;
+        widgets_.emplace(c, widget);
+        if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+            keepCaptionClear(stack, k);
+            c->setListener([label] { label->sync(); });
+        } else if (auto* t = dynamic_cast<TextBoxWidget*>(widget)) {
+            c->setListener([t] { t->sync(); });
+        } else if (auto* b = dynamic_cast<ButtonWidget*>(widget)) {
+            c->setListener([b] { b->sync(); });
+        } else if (auto* p = dynamic_cast<BarWidget*>(widget)) {
+            c->setListener([p] { p->sync(); });
         }
-        if (widget) widgets_.emplace(c, widget);
+    }
+    for (forms::Label& cell : f.Label19) {
+        auto* l = static_cast<CaptionLabel*>(widgets_.at(&cell));
+        cell.setListener([this, l, &cell] {
+            if (!cell.visible() && !answerLayerMade_) makeAnswerLayer();
+            l->sync();
+        });
     }
 
-    keepCaptionsClear();
-
-    Form1& f = form_;
     for (int i = 0; i < static_cast<int>(f.Label16.size()); ++i) {
         auto* tile = static_cast<CaptionLabel*>(widgetOf(f.Label16[i]));
         tile->onPress = [&f, i] { f.Label16_MouseDown(i); };
@@ -106,34 +136,47 @@ void Face::build() {
         QWidget::setTabOrder(widgetOf(*order[k - 1]), widgetOf(*order[k]));
 }
 
-void Face::keepCaptionsClear() {
+void Face::makeAnswerLayer() const {
+    answerLayerMade_ = true;
+    Form1& f = const_cast<Form1&>(form_);
+    QWidget* lowest = widgets_.at(&f.Label19[0]);
+    const std::vector<forms::Control*> stack = f.stackingOrder();
+    for (std::size_t k = 0; k < stack.size(); ++k) {
+        if (!isAnswerCell(stack[k])) continue;
+        auto* answer = static_cast<forms::Label*>(stack[k]);
+        auto* l = new CaptionLabel(*answer, window_.get());
+        // Below the play layer, as if made first; in index order among its own.
+        l->stackUnder(lowest);
+        widgets_.emplace(answer, l);
+        keepCaptionClear(stack, k);
+        answer->setListener([l] { l->sync(); });
+    }
+}
+
+void Face::keepCaptionClear(const std::vector<forms::Control*>& stack, std::size_t k) const {
     // A control shown above a label's right end, such as the stepping
     // buttons beside "第　　　　問", would hide the end of its caption.
-    const std::vector<forms::Control*> stack = form_.stackingOrder();
-    for (std::size_t k = 0; k < stack.size(); ++k) {
-        auto* label = dynamic_cast<forms::Label*>(stack[k]);
-        if (!label) continue;
-        const QRect l = toPixels(label->rect());
-        int clear = l.width();
-        for (std::size_t above = k + 1; above < stack.size(); ++above) {
-            const auto* shown = dynamic_cast<forms::VisualControl*>(stack[above]);
-            if (shown && !shown->visible()) continue;
-            const QRect a = toPixels(stack[above]->rect());
-            const QRect both = a.intersected(l);
-            // A neighbour that only grazes the label's edge hides no text.
-            if (both.height() * 2 >= l.height() && a.left() > l.left() &&
-                a.right() >= l.right())
-                clear = std::min(clear, a.left() - l.left());
-        }
-        static_cast<CaptionLabel*>(widgetOf(*label))->setClearRight(clear);
+    auto* label = dynamic_cast<forms::Label*>(stack[k]);
+    if (!label) return;
+    const QRect l = toPixels(label->rect());
+    int clear = l.width();
+    for (std::size_t above = k + 1; above < stack.size(); ++above) {
+        const auto* shown = dynamic_cast<forms::VisualControl*>(stack[above]);
+        if (shown && !shown->visible()) continue;
+        const QRect a = toPixels(stack[above]->rect());
+        const QRect both = a.intersected(l);
+        // A neighbour that only grazes the label's edge hides no text.
+        if (both.height() * 2 >= l.height() && a.left() > l.left() && a.right() >= l.right())
+            clear = std::min(clear, a.left() - l.left());
     }
+    static_cast<CaptionLabel*>(widgets_.at(label))->setClearRight(clear);
 }
 
 void Face::bindTimer() {
     // An interval of 0 stops the clock: a QTimer started at 0 would fire on
     // every pass of the event loop.
     timer_.setTimerType(Qt::CoarseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { form_.Timer1_Timer(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { form_.Timer1_Timer(); });
     form_.Timer1.setListener([this] {
         const int ms = form_.Timer1.interval();
         if (ms > 0)

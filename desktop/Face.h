@@ -34,14 +34,20 @@ public:
 
 private:
     void build();
-    void keepCaptionsClear();
+    QWidget* makeWidget(forms::Control& control);
+    void keepCaptionClear(const std::vector<forms::Control*>& stack, std::size_t k) const;
+    void makeAnswerLayer() const;
+    bool isAnswerCell(const forms::Control* c) const;
     void bindTimer();
 
     DesktopSystem system_;
     Form1 form_;
     QTimer timer_;
     std::unique_ptr<QWidget> window_;
-    std::unordered_map<const forms::Control*, QWidget*> widgets_;
+    // The answer layer lies wholly under the play layer until a play cell is
+    // hidden (set-up, reveal): its widgets are made then, or when asked for.
+    mutable std::unordered_map<const forms::Control*, QWidget*> widgets_;
+    mutable bool answerLayerMade_ = false;
 };
 
 }  // namespace desktop

@@ -70,6 +70,21 @@ TEST_F(PlayWindow, WholeGameWonThroughTheWindow) {
     EXPECT_GT(darkIn(won, inner(form.Label3)), 50) << "the win message shows";
 }
 
+TEST_F(PlayWindow, RevealShowsTheAnswerLayerInEveryCell) {
+    setProblemByClick();
+    placeByClicks(8);
+    clickAt(centreOf(form.Command2));
+    const QImage answer = shot();
+    answer.save(shotsDir() + QStringLiteral("/answer-shown.png"));
+    for (int i = 0; i < 81; ++i) {
+        ASSERT_FALSE(form.Label19[i].visible()) << i;
+        EXPECT_EQ(face.window().childAt(centreOf(form.Label18[i])), face.widgetOf(form.Label18[i]))
+            << i;
+        EXPECT_EQ(cellColour(answer, i), qRgb(255, 255, 255)) << i;
+        EXPECT_GT(darkIn(answer, inner(form.Label18[i])), 30) << "the answer's glyph, cell " << i;
+    }
+}
+
 TEST_F(PlayWindow, ExplanationPanelCoversHowToPlay) {
     setProblemByClick();
     const QPoint inside = centreOf(form.Label11);
