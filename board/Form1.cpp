@@ -1,10 +1,12 @@
+// The window as created: each control's place, look and text; stacking and tab order.
 #include "board/Form1.h"
 
 #include <utility>
 
+#include "board/Colors.h"
+
 using forms::Align;
 using forms::Border;
-using forms::Color;
 using forms::Font;
 using forms::FontFamily;
 using forms::Look;
@@ -18,9 +20,9 @@ constexpr Font G(double pt, bool bold = false, bool italic = false) {
 constexpr Font M(double pt) { return {FontFamily::Mincho, pt}; }
 constexpr Font K(double pt, bool bold = false) { return {FontFamily::Kaisho, pt, bold}; }
 
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kCream{255, 255, 192};
-constexpr Color kGreen{0, 128, 0};
+using board::kCream;
+using board::kGreen;
+using board::kWhite;
 
 // Left (and top) of grid rows and columns: 600 apart inside a block, 720
 // between blocks, where the bars cover the gap.
@@ -92,12 +94,12 @@ Form1::Form1(forms::System& system)
               Look{.font = K(24, true), .back = kCream, .border = Border::Single,
                    .align = Align::Centre}),
       Label9(Rect{6240, 240, 3855, 495},
-             Look{.font = G(18, false, true), .fore = Color{255, 0, 0},
-                  .back = Color{192, 255, 255}, .align = Align::Centre},
+             Look{.font = G(18, false, true), .fore = board::kRed,
+                  .back = board::kPaleCyan, .align = Align::Centre},
              u"ミズナラ字盤"),
       Label10(Rect{6240, 720, 3855, 375},
-              Look{.font = G(14.25, false, true), .fore = Color{128, 0, 128},
-                   .back = Color{255, 192, 255}, .align = Align::Centre},
+              Look{.font = G(14.25, false, true), .fore = board::kPurple,
+                   .back = board::kPink, .align = Align::Centre},
               u"全１００問"),
       Label1(Rect{6240, 1440, 1695, 495}, Look{.font = G(15.75)},
              u"第\u3000\u3000\u3000\u3000問"),
@@ -106,7 +108,7 @@ Form1::Form1(forms::System& system)
       Command3(button(Rect{8160, 1200, 375, 375}, G(11.25), u"▲")),
       Command6(button(Rect{7800, 1560, 375, 375}, G(11.25), u"▽")),
       Command4(button(Rect{8160, 1560, 375, 375}, G(11.25), u"▼")),
-      Command1(Rect{8880, 1200, 1215, 735}, Look{.font = G(11.25), .back = Color{128, 128, 0}},
+      Command1(Rect{8880, 1200, 1215, 735}, Look{.font = G(11.25), .back = board::kOlive},
                u"問題セット"),
       Command7(button(Rect{6360, 2040, 2175, 495}, G(11.25), u"乱数で問題を選ぶ")),
       Command2(button(Rect{8760, 2040, 1335, 495}, G(11.25), u"解答を見る")),
@@ -114,7 +116,7 @@ Form1::Form1(forms::System& system)
              u"お手つき回数\u3000\u3000\u3000\u3000回"),
       Text2(Rect{8400, 2640, 375, 375}, Look{.font = G(11.25), .align = Align::Centre}),
       Label3(Rect{6360, 3120, 3735, 735},
-             Look{.font = G(11.25, true), .fore = Color{192, 0, 0}, .back = kCream,
+             Look{.font = G(11.25, true), .fore = board::kDarkRed, .back = kCream,
                   .border = Border::Single, .align = Align::Centre}),
       Label7(Rect{6360, 4320, 855, 495}, Look{.font = G(15.75), .align = Align::Centre},
              u"時間"),
@@ -133,7 +135,7 @@ Form1::Form1(forms::System& system)
               Look{.font = G(11.25), .fore = kGreen, .back = kWhite, .border = Border::Single},
               kHowToPlay),
       Label8(Rect{240, 8400, 6015, 375},
-             Look{.font = G(18), .fore = Color{0, 192, 0}, .back = Color{192, 255, 255},
+             Look{.font = G(18), .fore = board::kBrightGreen, .back = board::kPaleCyan,
                   .align = Align::Centre},
              u"wum59r-jギャラリー\u3000パズルコーナー"),
       Label12(Rect{240, 8760, 3495, 315}, Look{.font = G(11.25), .fore = kGreen},
@@ -141,12 +143,12 @@ Form1::Form1(forms::System& system)
       Label15(Rect{4080, 8760, 3495, 255}, Look{.font = G(11.25), .fore = kGreen},
               u"メール\u3000info@example.jp"),
       Label6(Rect{240, 9120, 9855, 975},
-             Look{.font = G(14.25, true), .fore = Color{128, 128, 255},
-                  .back = Color{192, 255, 192}},
+             Look{.font = G(14.25, true), .fore = board::kPeriwinkle,
+                  .back = board::kPaleGreen},
              rulesCaption()),
-      Label22(Rect{240, 10200, 7935, 255}, Look{.font = M(11.25), .fore = Color{0, 192, 192}},
+      Label22(Rect{240, 10200, 7935, 255}, Look{.font = M(11.25), .fore = board::kTeal},
               u"ミズナラ字盤出版用原稿あります。お問い合わせは。メールで！"),
-      Label13(Rect{8280, 10200, 1695, 255}, Look{.font = G(11.25), .fore = Color{128, 128, 0}},
+      Label13(Rect{8280, 10200, 1695, 255}, Look{.font = G(11.25), .fore = board::kOlive},
               u"\u30002026.12制作"),
       system_(system) {}
 

@@ -1,12 +1,23 @@
 #pragma once
 // The game's one window: its controls in their design state, its fields and
 // its event handlers. Knows nothing of the desktop toolkit.
+//
+// Where the game's state lives once a problem is laid out:
+// - the answers are the captions of the answer layer Label18;
+// - an empty cell is a play-layer Label19 whose back colour is grey
+//   (board::kGrey); a given or filled cell is white;
+// - the miss count is otetsuki: 10 or more is a lost game, no grey cell left
+//   is a won one; the phase is never stored apart from these;
+// - the clock runs while Timer1's interval is 1000 and is stopped at 0;
+//   jikan counts its ticks;
+// - the tables mon, ko, koto, yomi and kai are read only by set-up.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/Colors.h"
 #include "board/DigitGrid.h"
 #include "forms/Controls.h"
 #include "forms/System.h"
@@ -21,7 +32,7 @@ public:
     static constexpr int kLeft = 870, kTop = 1905;
     static const std::u16string kCaption;
     static const forms::Font kFont;               // the window's own font
-    static constexpr forms::Color kForeColor{128, 0, 0};
+    static constexpr forms::Color kForeColor = board::kMaroon;
 
     // --- controls ---
     std::array<forms::Label, 81> Label19;   // play layer
@@ -112,6 +123,14 @@ public:
     std::vector<forms::Control*> tabOrder();
 
 private:
+    static constexpr std::int16_t kMissLimit = 10;  // the miss that loses
+    static constexpr int kTickMs = 1000;             // the clock's one-second tick
+
+    // The three steps of a set-up with a good number.
+    void fillTables();
+    void resetGame();
+    void layOut(std::int16_t n);
+
     void countMiss();
 
     forms::System& system_;

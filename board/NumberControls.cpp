@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "board/Form1.h"
-#include "board/NumberEntry.h"
 #include "board/NumberText.h"
 
 namespace {
@@ -10,11 +9,11 @@ namespace {
 // that is no number also gets the wrap text, so the box ends on 1-100.
 template <typename Test>
 void step(forms::TextBox& box, Test wraps, const char16_t* wrapText, double delta) {
-    const auto v = board::decimalNumber(box.text());
+    const auto v = board::readNumber(box.text());
     if (!v || wraps(*v)) {
         box.setText(wrapText);
     } else {
-        box.setText(board::plainDecimal(*v + delta));
+        box.setText(board::plainNumber(*v + delta));
     }
 }
 }  // namespace
@@ -37,5 +36,5 @@ void Form1::Command7_Click() {
     const float r = system_.rnd();
     const float product = r * 100.0f;
     const float sum = product + 1.0f;
-    Text1.setText(board::plainNumber(static_cast<std::int64_t>(std::floor(sum))));
+    Text1.setText(board::plainNumber(std::floor(sum)));
 }

@@ -1,9 +1,9 @@
-// Toggles of the reading, explanation and how-to-play panels. Each decides
-// by its panel's visibility alone, never by its own caption.
+// Toggles of the reading, explanation and how-to-play panels.
 #include "board/Form1.h"
 
 namespace {
-// Returns whether the panel is shown after the press.
+// Decides by the panel's visibility alone, never by the button's caption;
+// returns whether the panel is shown after the press.
 bool toggle(forms::Label& panel, forms::CommandButton& button, const char16_t* name,
             const char16_t* putAway) {
     const bool show = !panel.visible();

@@ -41,7 +41,7 @@ void Form1::Label19_Click(int index) {
     Text2.setText(board::plainNumber(otetsuki));
     Text3.setText(jikanmoji);
 
-    if (otetsuki < 10) {
+    if (otetsuki < kMissLimit) {
         forms::Label& cellLabel = Label19[index];
         if (Label18[index].caption() == Label17.caption() &&
             cellLabel.backColor() == board::kGrey) {
@@ -67,7 +67,7 @@ void Form1::Label19_Click(int index) {
 
 void Form1::Command2_Click() {
     const bool showPlay = !Label19[1].visible();
-    for (int i = 0; i < 81; ++i) {
+    for (std::size_t i = 0; i < Label19.size(); ++i) {
         Label19[i].setVisible(showPlay);
         Label18[i].setVisible(!showPlay);
     }
@@ -79,7 +79,7 @@ void Form1::countMiss() {
     system_.beep();
     otetsuki = oneMore(otetsuki);
     Text2.setText(board::plainNumber(otetsuki));
-    if (otetsuki >= 10) {
+    if (otetsuki >= kMissLimit) {
         Label3.setCaption(kLossMessage);
         Timer1.setInterval(0);
         Text3.setText(u"");

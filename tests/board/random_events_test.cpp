@@ -36,7 +36,7 @@ TEST(RandomEvents, InvariantsHoldAfterEveryEvent) {
         } else if (kind < 75) {
             f.Label19_Click(static_cast<int>(rng() % 81));
         } else if (kind < 80) {
-            f.Text1.setText(rng() % 2 ? randomText(rng) : board::plainNumber(1 + rng() % 100));
+            f.Text1.setText(rng() % 2 ? randomText(rng) : board::plainNumber(static_cast<int>(1 + rng() % 100)));
             f.Command1_Click();
             laidOut = laidOut || !f.Label18[0].caption().empty();
         } else if (kind < 83) {

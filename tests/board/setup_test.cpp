@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "tests/board/Game.h"
 
@@ -150,6 +151,50 @@ TEST(SetUp, TwoPressesGiveTheSameLayout) {
     setProblem(f, 57);
     for (int i = 0; i < 81; ++i) EXPECT_EQ(f.Label19[i].caption(), first[i]);
     EXPECT_EQ(greyCells(f), std::count(f.mon[57]->begin(), f.mon[57]->begin() + 81, 0));
+}
+
+// A set-up writes what the player sees in one order: resets, proverb, panels,
+// heading, bars, layers, then the grid cell by cell. Each entry is a control
+// array (or control) and how many writes in a row reached it.
+TEST(SetUp, VisibleWritesComeInOrder) {
+    FakeSystem sys;
+    Form1 f(sys);
+    f.Form_Load();
+    std::map<const void*, std::string> names;
+    auto name = [&](const auto& controls, const std::string& n) {
+        for (const auto& c : controls) names[&c] = n;
+    };
+    name(f.Label16, "Label16");
+    name(f.Label18, "Label18");
+    name(f.Label19, "Label19");
+    name(f.Picture5, "Picture5");
+    name(f.Picture6, "Picture6");
+    const std::pair<const void*, const char*> single[] = {
+        {&f.Text2, "Text2"},   {&f.Label3, "Label3"},     {&f.Timer1, "Timer1"},
+        {&f.Text3, "Text3"},   {&f.Label20, "Label20"},   {&f.Label21, "Label21"},
+        {&f.Label2, "Label2"}, {&f.Command9, "Command9"}, {&f.Label11, "Label11"},
+        {&f.Label17, "Label17"}};
+    for (const auto& [c, n] : single) names[c] = n;
+
+    std::vector<std::pair<std::string, int>> writes;
+    auto note = [&](const void* c) {
+        const std::string n = names.count(c) ? names[c] : "other";
+        if (!writes.empty() && writes.back().first == n) {
+            ++writes.back().second;
+        } else {
+            writes.emplace_back(n, 1);
+        }
+    };
+    for (forms::Control* c : f.stackingOrder()) c->setListener([&note, c] { note(c); });
+    f.Timer1.setListener([&] { note(&f.Timer1); });
+
+    f.Command1_Click();
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Text2", 1},    {"Label3", 1},   {"Timer1", 1},   {"Text3", 1},    {"Label16", 9},
+        {"Label20", 1},  {"Label21", 1},  {"Label2", 1},   {"Label20", 1},  {"Command9", 1},
+        {"Label11", 1},  {"Label17", 1},  {"Picture6", 4}, {"Picture5", 4}, {"Label18", 81},
+        {"Label19", 81}, {"Label18", 81}, {"Label19", 162}};
+    EXPECT_EQ(writes, expected);
 }
 
 // The set-problem button and the stepping buttons read the box alike: the
