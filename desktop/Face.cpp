@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <algorithm>
 
+#include "desktop/ButtonStyle.h"
 #include "desktop/Fonts.h"
 #include "desktop/Icon.h"
 #include "desktop/Version.h"
@@ -18,7 +18,7 @@ void prepareApplication() {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kInternalName));
     // Buttons show their back colour only in a style that paints the palette.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ButtonStyle);
     // A widget with no font of its own takes the window's.
     QApplication::setFont(toQFont(Form1::kFont));
     QApplication::setWindowIcon(programIcon());

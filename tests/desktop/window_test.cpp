@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QPushButton>
 #include <QSet>
 
 #include "Helpers.h"
@@ -88,4 +89,67 @@ TEST_F(Window, IconOfThreeImages) {
         EXPECT_GE(colours.size(), want.fewestColours);
         EXPECT_LE(colours.size(), want.mostColours);
     }
+}
+
+// Every button's face is its back colour itself, Command1's olive
+// included; only the caption's ink, darker, lies on it. A press and the
+// keyboard focus each show on the face.
+TEST_F(Window, ButtonFacesFlatInTheirBackColourWithPressAndFocusShown) {
+    const auto shot = [&](const forms::CommandButton& b, const QString& name) {
+        const QImage image = face.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage part = image.copy(desktop::toPixels(b.rect()));
+        part.save(shotsDir() + QStringLiteral("/%1.png").arg(name));
+        return part;
+    };
+    // Inside the outline and the focus frame.
+    const auto inner = [](const QImage& image) { return image.rect().adjusted(4, 4, -4, -4); };
+    const auto count = [](const QImage& image, const QRect& r, auto pred) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += pred(image.pixel(x, y));
+        return n;
+    };
+
+    const forms::CommandButton* buttons[] = {&form.Command1, &form.Command2, &form.Command3,
+                                             &form.Command4, &form.Command5, &form.Command6,
+                                             &form.Command7, &form.Command8, &form.Command9,
+                                             &form.Command10};
+    for (const forms::CommandButton* b : buttons) {
+        const QColor back = face.widgetOf(*b)->palette().color(QPalette::Button);
+        const QImage up = shot(*b, QStringLiteral("button-up"));
+        const QRect r = inner(up);
+        const int flat = count(up, r, [&](QRgb p) { return p == back.rgb(); });
+        const int inkOrFlat = count(up, r, [&](QRgb p) {
+            return p == back.rgb() || qGray(p) < qGray(back.rgb());
+        });
+        EXPECT_GT(flat * 2, r.width() * r.height()) << b->left() << "," << b->top();
+        EXPECT_EQ(inkOrFlat, r.width() * r.height()) << b->left() << "," << b->top();
+    }
+
+    const QRect r = desktop::toPixels(form.Command1.rect());
+    const QImage up = shot(form.Command1, QStringLiteral("command1-up"));
+    for (const QPoint p : {QPoint(r.width() / 2, 6), QPoint(r.width() / 2, r.height() - 7),
+                           QPoint(6, r.height() / 2), QPoint(r.width() - 7, r.height() / 2)})
+        EXPECT_EQ(up.pixel(p), qRgb(128, 128, 0)) << p.x() << "," << p.y();
+
+    auto* button = static_cast<QPushButton*>(face.widgetOf(form.Command1));
+    button->setDown(true);
+    const QImage down = shot(form.Command1, QStringLiteral("command1-down"));
+    button->setDown(false);
+    const QRgb pressed = down.pixel(6, r.height() / 2);
+    EXPECT_LT(qGray(pressed), qGray(qRgb(128, 128, 0)) - 10);
+    const QRect in = inner(down);
+    EXPECT_GT(count(down, in, [&](QRgb p) { return p == pressed; }) * 2, in.width() * in.height());
+
+    // The focus frame: dark dots one step inside the outline.
+    const auto frameDots = [&](const QImage& image) {
+        const QRect f = image.rect().adjusted(3, 3, -4, -4);
+        return count(image, QRect(f.left(), f.top(), f.width(), 1),
+                     [](QRgb p) { return qGray(p) < 40; });
+    };
+    EXPECT_EQ(frameDots(up), 0);
+    QTest::keyClick(&face.window(), Qt::Key_Tab);
+    QTest::keyClick(&face.window(), Qt::Key_Backtab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_GT(frameDots(shot(form.Command1, QStringLiteral("command1-focused"))), r.width() / 4);
 }
