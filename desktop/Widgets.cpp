@@ -187,7 +187,8 @@ ButtonWidget::ButtonWidget(const forms::CommandButton& control, QWidget* parent)
     setGeometry(toPixels(control.rect()));
     setFont(toQFont(control.font(), false));
     setFocusPolicy(Qt::StrongFocus);
-    setAutoDefault(false);
+    // Enter and keypad Enter press a focused button, as Space does.
+    setAutoDefault(true);
     sync();
 }
 

@@ -74,7 +74,9 @@ TEST_F(Mouse, DoubleClickOnACellIsOneClick) {
     EXPECT_EQ(form.otetsuki, 0);
 }
 
-TEST(Buttons, ClickThroughTheWindowReachesTheHandler) {
+// A click through the window, Space, Enter and keypad Enter on the focused
+// button each press it.
+TEST(Buttons, ClickOrKeyOnTheFocusedButtonReachesTheHandler) {
     struct Case {
         const char* what;
         forms::CommandButton Form1::*button;
@@ -98,16 +100,36 @@ TEST(Buttons, ClickThroughTheWindowReachesTheHandler) {
                     f.Text2.text().empty();
          }},
     };
-    for (const Case& c : cases) {
-        desktop::Face face;
-        face.form().Text1.setText(c.button == &Form1::Command1 ? u"0" : u"1");
-        face.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window()));
-        const QPoint at = desktop::toPixels((face.form().*c.button).rect()).center();
-        QTest::mouseClick(face.window().windowHandle(), Qt::LeftButton, {}, at);
-        EXPECT_TRUE(c.done(face.form())) << c.what;
+    struct Way {
+        const char* what;
+        Qt::Key key;  // Qt::Key_unknown: a mouse click
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Way ways[] = {
+        {"click", Qt::Key_unknown, {}},
+        {"Space", Qt::Key_Space, {}},
+        {"Enter", Qt::Key_Return, {}},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            desktop::Face face;
+            face.form().Text1.setText(c.button == &Form1::Command1 ? u"0" : u"1");
+            face.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window()));
+            QWidget* button = face.widgetOf(face.form().*c.button);
+            if (way.key == Qt::Key_unknown) {
+                QTest::mouseClick(face.window().windowHandle(), Qt::LeftButton, {},
+                                  button->geometry().center());
+            } else {
+                button->setFocus();
+                QTest::keyClick(face.window().windowHandle(), way.key, way.modifiers);
+            }
+            EXPECT_TRUE(c.done(face.form())) << way.what << ": " << c.what;
+        }
     }
 }
+
 
 TEST(Clock, TimerIntervalStartsAndStopsTheTicks) {
     desktop::Face face;
@@ -160,4 +182,21 @@ TEST_F(Keyboard, TypingWritesTheNumberBoxAndWritesShowInIt) {
 
     form.Text1.setText(u"１００");
     EXPECT_EQ(box->text(), QStringLiteral("１００"));
+}
+
+TEST_F(Keyboard, EnterInTheNumberBoxDoesNothing) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window()));
+    form.Text1.setText(u"0");
+    QWidget* box = face.widgetOf(form.Text1);
+    box->setFocus();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+                                         std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+        QTest::keyClick(handle(), key, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(form.Text1.text(), u"0");
+        EXPECT_EQ(form.Label3.caption(), u"") << "no set-up ran";
+        EXPECT_EQ(form.Text2.text(), u"");
+        EXPECT_TRUE(form.Label11.visible());
+        EXPECT_TRUE(form.Label20.visible());
+    }
 }
