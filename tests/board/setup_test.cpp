@@ -12,6 +12,50 @@ using board::kGrey;
 using board::kLightBlue;
 using board::kWhite;
 
+// Every phase a window can be in when the set-problem button is pressed.
+struct Phase {
+    const char* name;
+    void (*reach)(Form1&);
+};
+const Phase kPhases[] = {
+    {"before any problem", [](Form1&) {}},
+    {"playing",
+     [](Form1& f) {
+         setProblem(f, 1);
+         f.Timer1_Timer();
+         pickTile(f, 3);
+         f.Label19_Click(8);  // right
+         f.Label19_Click(0);  // a miss
+         f.Command9_Click();
+         f.Command10_Click();
+         f.Timer1_Timer();
+     }},
+    {"answer shown",
+     [](Form1& f) {
+         setProblem(f, 1);
+         f.Command2_Click();
+     }},
+    {"lost by misses",
+     [](Form1& f) {
+         setProblem(f, 1);
+         f.Timer1_Timer();
+         pickTile(f, 0);
+         for (int k = 0; k < 10; ++k) f.Label19_Click(0);
+         f.Label19_Click(3);  // shows the stored time text again
+     }},
+    {"lost by looking",
+     [](Form1& f) {
+         setProblem(f, 1);
+         for (int k = 0; k < 10; ++k) f.Command2_Click();
+     }},
+    {"won",
+     [](Form1& f) {
+         setProblem(f, 1);
+         f.Timer1_Timer();
+         fillAllBut(f, 1, 0);
+     }},
+};
+
 TEST(SetUp, ProblemOneIsLaidOut) {
     FakeSystem sys;
     Form1 f(sys);
@@ -108,18 +152,7 @@ TEST(SetUp, RestartsFromEveryPhaseAndPanelState) {
 }
 
 TEST(SetUp, StartsANewGameFromEveryPhase) {
-    struct Phase {
-        const char* name;
-        void (*reach)(Form1&);
-    };
-    const Phase phases[] = {
-        {"before any problem", [](Form1&) {}},
-        {"playing", [](Form1& f) { setProblem(f, 1); pickTile(f, 0); f.Label19_Click(0); }},
-        {"answer shown", [](Form1& f) { setProblem(f, 1); f.Command2_Click(); }},
-        {"lost", [](Form1& f) { setProblem(f, 1); for (int k = 0; k < 10; ++k) f.Command2_Click(); }},
-        {"won", [](Form1& f) { setProblem(f, 1); fillAllBut(f, 1, 0); }},
-    };
-    for (const auto& phase : phases) {
+    for (const auto& phase : kPhases) {
         FakeSystem sys;
         Form1 f(sys);
         f.Form_Load();
@@ -283,46 +316,9 @@ TEST(SetUp, NumberBoxTexts) {
 // A refused number changes the status line and nothing else, in every
 // phase: a lost or won game stays over, a running clock runs on.
 TEST(SetUp, RefusedNumberCostsNothing) {
-    struct Phase {
-        const char* name;
-        void (*reach)(Form1&);
-    };
-    const Phase phases[] = {
-        {"before any problem", [](Form1&) {}},
-        {"playing",
-         [](Form1& f) {
-             setProblem(f, 1);
-             f.Timer1_Timer();
-             pickTile(f, 3);
-             f.Label19_Click(8);  // right
-             f.Label19_Click(0);  // a miss
-             f.Command9_Click();
-             f.Command10_Click();
-             f.Timer1_Timer();
-         }},
-        {"answer shown",
-         [](Form1& f) {
-             setProblem(f, 1);
-             f.Command2_Click();
-         }},
-        {"lost",
-         [](Form1& f) {
-             setProblem(f, 1);
-             f.Timer1_Timer();
-             pickTile(f, 0);
-             for (int k = 0; k < 10; ++k) f.Label19_Click(0);
-             f.Label19_Click(3);  // shows the stored time text again
-         }},
-        {"won",
-         [](Form1& f) {
-             setProblem(f, 1);
-             f.Timer1_Timer();
-             fillAllBut(f, 1, 0);
-         }},
-    };
     const std::u16string refused[] = {u"abc", u"", u"0",    u"101",    u"42.5",
                                       u"-7",  u"1e999", u"99999999999", u"\u3000"};
-    for (const auto& phase : phases) {
+    for (const auto& phase : kPhases) {
         for (const auto& text : refused) {
             SCOPED_TRACE(std::string(phase.name) + " / " + utf8(text));
             FakeSystem sys;
