@@ -2,6 +2,8 @@
 # Both first install whatever Debian packages are missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# CI builds with WERROR=ON: a warning fails its build.
+WERROR ?= OFF
 
 .PHONY: run test deps build bench clean
 
@@ -15,7 +17,7 @@ deps:
 	@./scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 bench:

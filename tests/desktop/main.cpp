@@ -1,13 +1,15 @@
 // The desktop tests need one QApplication for the whole run, so they bring
-// their own main instead of gtest_main.
+// their own main instead of gtest_main. Listing the tests makes none, so
+// ctest can find them without a display.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "desktop/Face.h"
 
 int main(int argc, char* argv[]) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     desktop::prepareApplication();
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
