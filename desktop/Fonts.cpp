@@ -1,8 +1,10 @@
 #include "desktop/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QTextLine>
 #include <QTextOption>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -27,10 +29,13 @@ QString installedFamily(forms::FontFamily family) {
     static std::array<QString, 3> chosen;
     QString& name = chosen.at(static_cast<std::size_t>(family));
     if (name.isEmpty()) {
+        // QFontDatabase::hasFamily() would first ask fontconfig for an alias
+        // of each name; the list of installed families needs no such look-up.
+        static const QStringList installed = QFontDatabase::families();
         const QStringList candidates = familiesFor(family);
         name = candidates.back();
         for (const QString& c : candidates) {
-            if (QFontDatabase::hasFamily(c)) {
+            if (installed.contains(c, Qt::CaseInsensitive)) {
                 name = c;
                 break;
             }
@@ -80,23 +85,32 @@ bool readsWhole(const QFont& font, const QString& text, QSizeF size, Qt::Alignme
 QFont fitted(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align) {
     if (text.isEmpty() || readsWhole(font, text, size, align)) return font;
     // Stretches 98, 96 ... 66: below about two thirds the glyphs stop reading
-    // as the face. A narrower stretch never reads worse, so halve the steps.
-    constexpr int kWidest = 98, kStep = 2, kSteps = 17;
-    const auto narrowed = [&](int k) {
+    // as the face. A narrower stretch never reads worse. Each stretch tried
+    // costs a font engine, so start where the text's width says it fits.
+    constexpr int kWidest = 98, kNarrowest = 66, kStep = 2;
+    const auto narrowed = [&](int stretch) {
         QFont narrow = font;
-        narrow.setStretch(kWidest - kStep * k);
+        narrow.setStretch(stretch);
         return narrow;
     };
-    if (!readsWhole(narrowed(kSteps - 1), text, size, align)) return font;
-    int lo = -1, hi = kSteps - 1;  // step lo does not fit (or is unknown), hi does
-    while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        if (readsWhole(narrowed(mid), text, size, align))
-            hi = mid;
-        else
-            lo = mid;
+    const auto fits = [&](int stretch) {
+        return readsWhole(narrowed(stretch), text, size, align);
+    };
+    int guess = kWidest;
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > size.width() && natural > 0) {
+        const int ratio = static_cast<int>(std::floor(100.0 * size.width() / natural));
+        guess = std::clamp(ratio - ratio % kStep, kNarrowest, kWidest);
     }
-    return narrowed(hi);
+    // The widest stretch that fits, walking from the guess.
+    if (fits(guess)) {
+        while (guess + kStep <= kWidest && fits(guess + kStep)) guess += kStep;
+        return narrowed(guess);
+    }
+    for (int stretch = guess - kStep; stretch >= kNarrowest; stretch -= kStep) {
+        if (fits(stretch)) return narrowed(stretch);
+    }
+    return font;
 }
 
 }  // namespace desktop
