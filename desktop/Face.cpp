@@ -7,6 +7,7 @@
 
 #include "desktop/ButtonStyle.h"
 #include "desktop/Fonts.h"
+#include "desktop/Placement.h"
 #include "desktop/Icon.h"
 #include "desktop/Version.h"
 #include "desktop/Widgets.h"
@@ -31,6 +32,8 @@ Face::Face() : form_(system_), window_(std::make_unique<QWidget>()) {
 }
 
 Face::~Face() {
+    // The window is the face's own, not the scroll area's.
+    if (scroller_) scroller_->takeWidget();
     // The controls outlive the widgets; no late change may reach them.
     for (forms::Control* c : form_.stackingOrder()) c->setListener(nullptr);
     form_.Timer1.setListener(nullptr);
@@ -187,7 +190,7 @@ void Face::bindTimer() {
 }
 
 void Face::show() {
-    window_->show();
+    scroller_ = showPlaced(*window_, QPoint(Form1::kLeft, Form1::kTop) / kTwipsPerPixel);
     const std::vector<forms::Control*> order = form_.tabOrder();
     if (!order.empty()) widgetOf(*order.front())->setFocus(Qt::OtherFocusReason);
 }

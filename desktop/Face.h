@@ -1,6 +1,7 @@
 #pragma once
 // The desktop face of Form1: one window, one widget per control, each kept
 // in step with its control; mouse, buttons and the timer drive the handlers.
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -23,11 +24,13 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    // Shows the window with the keyboard focus on the first control of the
-    // keyboard order.
+    // Shows the window at its design place, fitted to the screen, with the
+    // keyboard focus on the first control of the keyboard order.
     void show();
 
     Form1& form() { return form_; }
+    // The window's client area; on a screen too small for it, held in a
+    // scroll area, which is then window().window().
     QWidget& window() { return *window_; }
     QWidget* widgetOf(const forms::Control& control) const;
     const QTimer& timer() const { return timer_; }
@@ -44,6 +47,8 @@ private:
     Form1 form_;
     QTimer timer_;
     std::unique_ptr<QWidget> window_;
+    // Holds the window on a screen too small for it.
+    std::unique_ptr<QScrollArea> scroller_;
     // The answer layer lies wholly under the play layer until a play cell is
     // hidden (set-up, reveal): its widgets are made then, or when asked for.
     mutable std::unordered_map<const forms::Control*, QWidget*> widgets_;
