@@ -9,27 +9,9 @@
 #include <vector>
 
 #include "tests/board/FakeSystem.h"
-#include "tests/tables/bank_facts.h"
+#include "tools/bankfacts/bankfacts.h"
 
 namespace banktest {
-
-using Fill = void (Form1::*)();
-struct Procedure {
-    const char* name;
-    Fill fill;
-    bool answers;  // writes ko, else mon
-    int first, last;
-};
-inline const Procedure kProcedures[] = {
-    {"monset", &Form1::monset, false, 1, 40},     {"monset1", &Form1::monset1, false, 41, 80},
-    {"monset2", &Form1::monset2, false, 81, 120}, {"monset3", &Form1::monset3, false, 121, 160},
-    {"monset4", &Form1::monset4, false, 161, 200}, {"monset5", &Form1::monset5, false, 201, 240},
-    {"monset6", &Form1::monset6, false, 241, 280}, {"monset7", &Form1::monset7, false, 281, 300},
-    {"koset", &Form1::koset, true, 1, 40},        {"koset1", &Form1::koset1, true, 41, 80},
-    {"koset2", &Form1::koset2, true, 81, 120},    {"koset3", &Form1::koset3, true, 121, 160},
-    {"koset4", &Form1::koset4, true, 161, 200},   {"koset5", &Form1::koset5, true, 201, 240},
-    {"koset6", &Form1::koset6, true, 241, 280},   {"koset7", &Form1::koset7, true, 281, 300},
-};
 
 inline DigitGrid digits(const char* text) {
     const auto g = sudoku::parse(text);
@@ -43,8 +25,8 @@ inline DigitGrid digits(const char* text) {
 class Bank : public ::testing::Test {
 protected:
     static const Form1& form() {
-        static const Filled bank;
-        return bank.form;
+        static const bankfacts::FilledBank bank;
+        return bank.form();
     }
     static const bankfacts::Facts& at(int n) {
         static const std::vector<bankfacts::Facts> facts = [] {
@@ -83,14 +65,6 @@ protected:
         return out;
     }
 
-private:
-    struct Filled {
-        FakeSystem system;
-        Form1 form{system};
-        Filled() {
-            for (const auto& p : kProcedures) (form.*p.fill)();
-        }
-    };
 };
 
 }  // namespace banktest

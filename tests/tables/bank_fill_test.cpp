@@ -7,11 +7,11 @@ namespace {
 
 using banktest::Bank;
 using banktest::digits;
-using banktest::kProcedures;
+using bankfacts::kFillProcedures;
 
 TEST_F(Bank, EachProcedureWritesExactlyItsSlotsWithWholeGrids) {
     const DigitGrid stale = digits("999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999");
-    for (const auto& p : kProcedures) {
+    for (const auto& p : kFillProcedures) {
         FakeSystem sys;
         Form1 f(sys);
         (f.*p.fill)();
@@ -43,8 +43,8 @@ TEST_F(Bank, EachProcedureWritesExactlyItsSlotsWithWholeGrids) {
 TEST_F(Bank, SecondFillLeavesEqualValues) {
     FakeSystem sys;
     Form1 f(sys);
-    for (const auto& p : kProcedures) (f.*p.fill)();
-    for (const auto& p : kProcedures) (f.*p.fill)();
+    for (const auto& p : kFillProcedures) (f.*p.fill)();
+    for (const auto& p : kFillProcedures) (f.*p.fill)();
     for (int n = 0; n <= 300; ++n) {
         EXPECT_EQ(f.mon[n], form().mon[n]) << n;
         EXPECT_EQ(f.ko[n], form().ko[n]) << n;
