@@ -30,22 +30,18 @@ void writeBank(const std::string& dir, const std::array<Problem, 301>& bank) {
         std::ostringstream out;
         out << "// " << (proc.answers ? "Answers" : "Problems") << " " << proc.first << "-" << proc.last
             << ". Written by tools/bankgen: change the generator, not this file.\n"
-            << "#include \"board/Form1.h\"\n\n"
-            << "void Form1::" << proc.name << "() {\n"
-            << "    static constexpr DigitGrid grids[] = {\n";
+            << "#include \"tables/GridData.h\"\n\n"
+            << "const DigitGrid grids::" << proc.name << "[" << proc.last - proc.first + 1 << "] = {\n";
         for (int n = proc.first; n <= proc.last; ++n) {
             const sudoku::Grid& g = proc.answers ? bank[n].answer : bank[n].problem;
-            out << "        // " << n << "\n";
+            out << "    // " << n << "\n";
             for (int r = 0; r < 9; ++r) {
-                out << (r == 0 ? "        {{" : "          ");
+                out << (r == 0 ? "    {{" : "      ");
                 for (int c = 0; c < 9; ++c) out << int(g[r * 9 + c]) << (c < 8 ? ", " : ",");
                 out << (r == 8 ? " 1}},\n" : "\n");
             }
         }
-        out << "    };\n"
-            << "    for (std::size_t i = 0; i < std::size(grids); ++i) " << (proc.answers ? "ko" : "mon") << "["
-            << proc.first << " + i] = grids[i];\n"
-            << "}\n";
+        out << "};\n";
         const std::string path = dir + "/" + proc.name + ".cpp";
         std::ofstream file(path, std::ios::binary);
         file << out.str();
