@@ -1,31 +1,87 @@
 #include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "desktop/Face.h"
+#include "desktop/Fonts.h"
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+// What the platform plugins said while the application started.
+QString platformReason;
+bool noDisplay = false;
 
-// While the application starts, a display that cannot be opened ends in
-// Qt's abort after several lines about plugins; say it in one line instead.
+QString platformName() {
+    const QByteArray name = qgetenv("QT_QPA_PLATFORM");
+    return name.isEmpty() ? QStringLiteral("xcb") : QString::fromLocal8Bit(name);
+}
+
+// While the application starts, a platform that cannot start ends in Qt's
+// abort after several lines; say it in one line instead: a display that
+// cannot be opened plainly, any other failure with Qt's own reason.
 void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (platform) {
+        if (std::strcmp(context.category, "qt.qpa.xcb") == 0 &&
+            message.contains(QStringLiteral("could not connect to display")))
+            noDisplay = true;
+        if (platformReason.isEmpty()) platformReason = message.simplified();
+    }
     if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-                     "mizunara9: cannot open a window on display '%s'; run it inside a "
-                     "desktop session.\n",
-                     display ? display : "");
+        if (noDisplay) {
+            const char* display = std::getenv("DISPLAY");
+            std::fprintf(stderr,
+                         "mizunara9: cannot open a window on display '%s'; run it inside a "
+                         "desktop session.\n",
+                         display ? display : "");
+        } else {
+            // Qt's reason, then the list of platforms it offers.
+            QString line = platformReason;
+            const qsizetype available = message.indexOf(QStringLiteral("Available platform plugins"));
+            if (available >= 0) line += QStringLiteral("; ") + message.mid(available).simplified();
+            if (line.isEmpty()) line = message.simplified();
+            std::fprintf(stderr, "mizunara9: the Qt platform '%s' cannot start: %s\n",
+                         qPrintable(platformName()), qPrintable(line));
+        }
         std::_Exit(1);
     }
-    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
+    if (platform) return;
     if (qtHandler) {
         qtHandler(type, context, message);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     }
+}
+
+// The game still starts without its fonts, in whatever face fontconfig
+// finds; one line says which family is missing and where it comes from.
+void reportMissingFonts() {
+    struct Needed {
+        forms::FontFamily family;
+        const char* face;
+        const char* package;
+    };
+    const Needed needed[] = {
+        {forms::FontFamily::Gothic, "IPAPGothic", "fonts-ipafont-gothic"},
+        {forms::FontFamily::Mincho, "IPAMincho", "fonts-ipafont-mincho"},
+        {forms::FontFamily::Kaisho, "KouzanBrushFont", "fonts-kouzan-mouhitsu"},
+    };
+    const QStringList installed = QFontDatabase::families();
+    QStringList missing;
+    for (const Needed& n : needed) {
+        const QString asked = desktop::familiesFor(n.family).front();
+        if (!installed.contains(asked, Qt::CaseInsensitive) &&
+            !installed.contains(QLatin1String(n.face), Qt::CaseInsensitive))
+            missing << QStringLiteral("%1 (Debian package %2)")
+                           .arg(QLatin1String(n.face), QLatin1String(n.package));
+    }
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "mizunara9: font not installed: %s; text is drawn in another face.\n",
+                     qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -34,6 +90,20 @@ int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        std::fprintf(stderr, "mizunara9: the Qt platform '%s' has no screen.\n",
+                     qPrintable(platformName()));
+        return 1;
+    }
+    // Qt 6 crashes drawing a text cursor on fewer colours.
+    if (screen->depth() < 16) {
+        std::fprintf(stderr,
+                     "mizunara9: the display has %d bits per pixel; the game needs at least 16.\n",
+                     screen->depth());
+        return 1;
+    }
+    reportMissingFonts();
     desktop::prepareApplication();
     desktop::Face face;
     face.show();
