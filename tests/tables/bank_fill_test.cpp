@@ -9,34 +9,36 @@ using banktest::Bank;
 using banktest::digits;
 using bankfacts::kFillProcedures;
 
+const std::array<std::optional<DigitGrid>, 301>& table(const Form1& f, bool answers) {
+    return answers ? f.ko : f.mon;
+}
+
+// Whether procedure p writes slot n of the answers (else the problems).
+bool writes(const bankfacts::FillProcedure& p, bool answers, int n) {
+    return answers == p.answers && n >= p.first && n <= p.last;
+}
+
 TEST_F(Bank, EachProcedureWritesExactlyItsSlotsWithWholeGrids) {
     const DigitGrid stale = digits("999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999");
     for (const auto& p : kFillProcedures) {
         FakeSystem sys;
         Form1 f(sys);
         (f.*p.fill)();
-        for (int table = 0; table < 2; ++table) {
-            const auto& slots = table ? f.ko : f.mon;
-            const auto& bank = table ? form().ko : form().mon;
+        for (bool answers : {false, true})
             for (int n = 0; n <= 300; ++n) {
-                const bool mine = (table == 1) == p.answers && n >= p.first && n <= p.last;
-                ASSERT_EQ(slots[n].has_value(), mine) << p.name << " slot " << n;
-                if (mine) {
-                    EXPECT_EQ(*slots[n], *bank[n]) << p.name << " slot " << n;
+                const auto& slot = table(f, answers)[n];
+                ASSERT_EQ(slot.has_value(), writes(p, answers, n)) << p.name << " slot " << n;
+                if (writes(p, answers, n)) {
+                    EXPECT_EQ(*slot, *table(form(), answers)[n]) << p.name << " slot " << n;
                 }
             }
-        }
         // Over other values, the slots take the stored grids whole and nothing else changes.
         for (int n = 0; n <= 300; ++n) f.mon[n] = f.ko[n] = stale;
         (f.*p.fill)();
-        for (int table = 0; table < 2; ++table) {
-            const auto& slots = table ? f.ko : f.mon;
-            const auto& bank = table ? form().ko : form().mon;
-            for (int n = 0; n <= 300; ++n) {
-                const bool mine = (table == 1) == p.answers && n >= p.first && n <= p.last;
-                EXPECT_EQ(*slots[n], mine ? *bank[n] : stale) << p.name << " slot " << n;
-            }
-        }
+        for (bool answers : {false, true})
+            for (int n = 0; n <= 300; ++n)
+                EXPECT_EQ(*table(f, answers)[n], writes(p, answers, n) ? *table(form(), answers)[n] : stale)
+                    << p.name << " slot " << n;
     }
 }
 

@@ -134,12 +134,15 @@ TEST(ProverbTable, EmptyUntilFilledAndEachFillWritesOnlyItsOwnSlots) {
 TEST(ProverbTable, RefillLeavesTheSameTexts) {
     Tables t;
     const auto koto = t.form.koto, yomi = t.form.yomi, kai = t.form.kai;
-    t.form.kotoset();
-    t.form.yomiset();
-    t.form.kaiset();
-    EXPECT_EQ(t.form.koto, koto);
-    EXPECT_EQ(t.form.yomi, yomi);
-    EXPECT_EQ(t.form.kai, kai);
+    const auto refillGivesTheFirstTexts = [&] {
+        t.form.kotoset();
+        t.form.yomiset();
+        t.form.kaiset();
+        EXPECT_EQ(t.form.koto, koto);
+        EXPECT_EQ(t.form.yomi, yomi);
+        EXPECT_EQ(t.form.kai, kai);
+    };
+    refillGivesTheFirstTexts();
 
     // A refill replaces whatever a slot holds, it does not add to it.
     for (int i = 0; i < kRows; ++i) {
@@ -147,12 +150,8 @@ TEST(ProverbTable, RefillLeavesTheSameTexts) {
         t.form.yomi[i] += u"あ";
         t.form.kai[i].clear();
     }
-    t.form.kotoset();
-    t.form.yomiset();
-    t.form.kaiset();
-    EXPECT_EQ(t.form.koto, koto);
-    EXPECT_EQ(t.form.yomi, yomi);
-    EXPECT_EQ(t.form.kai, kai);
+    SCOPED_TRACE("over changed texts");
+    refillGivesTheFirstTexts();
 }
 
 // Every rule that holds row by row, for all 100 rows.
