@@ -1,5 +1,7 @@
 #include "desktop/Fonts.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTextLine>
@@ -14,16 +16,39 @@ namespace desktop {
 
 QStringList familiesFor(forms::FontFamily family) {
     switch (family) {
+        // The game's own cut of each IPA face first: the same glyphs, but
+        // only those it shows, so few font pages are mapped.
         case forms::FontFamily::Gothic:
-            return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
+            return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Mizunara9 PGothic"),
+                    QStringLiteral("IPAPGothic")};
         case forms::FontFamily::Mincho:
-            return {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")};
+            return {QStringLiteral("ＭＳ 明朝"), QStringLiteral("Mizunara9 Mincho"),
+                    QStringLiteral("IPAMincho")};
         case forms::FontFamily::Kaisho:
             // The brush face has no bold; Qt's synthetic bold stands in.
-            return {QStringLiteral("KouzanBrushFont"), QStringLiteral("IPAMincho")};
+            return {QStringLiteral("KouzanBrushFont"), QStringLiteral("Mizunara9 Mincho"),
+                    QStringLiteral("IPAMincho")};
     }
     return {};
 }
+
+namespace {
+
+// The cut faces: installed beside the program, else where the build made them.
+void addOwnFonts() {
+    const QString dirs[] = {
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/mizunara9/fonts"),
+        QStringLiteral(MIZUNARA_INSTALLED_FONTS), QStringLiteral(MIZUNARA_BUILD_FONTS)};
+    for (const QString& dir : dirs) {
+        const QString gothic = dir + QStringLiteral("/mizunara9-pgothic.ttf");
+        if (!QFileInfo::exists(gothic)) continue;
+        QFontDatabase::addApplicationFont(gothic);
+        QFontDatabase::addApplicationFont(dir + QStringLiteral("/mizunara9-mincho.ttf"));
+        return;
+    }
+}
+
+}  // namespace
 
 QString installedFamily(forms::FontFamily family) {
     static std::array<QString, 3> chosen;
@@ -31,7 +56,10 @@ QString installedFamily(forms::FontFamily family) {
     if (name.isEmpty()) {
         // QFontDatabase::hasFamily() would first ask fontconfig for an alias
         // of each name; the list of installed families needs no such look-up.
-        static const QStringList installed = QFontDatabase::families();
+        static const QStringList installed = [] {
+            addOwnFonts();
+            return QFontDatabase::families();
+        }();
         const QStringList candidates = familiesFor(family);
         name = candidates.back();
         for (const QString& c : candidates) {

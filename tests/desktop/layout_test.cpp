@@ -2,6 +2,8 @@
 // that really draw the text.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <functional>
 #include <iostream>
 
@@ -91,12 +93,12 @@ TEST(Fonts, EachFaceResolvesToItsStandIn) {
         bool bold, italic;
     };
     const Case cases[] = {
-        {"G 12 (Label2)", f.Label2, "IPAPGothic", 16, false, false},
-        {"G 18 italic (Label9)", f.Label9, "IPAPGothic", 24, false, true},
-        {"G 18 bold (Text3)", f.Text3, "IPAPGothic", 24, true, false},
-        {"G 9 (Command8)", f.Command8, "IPAPGothic", 12, false, false},
-        {"M 14.25 (Label21)", f.Label21, "IPAMincho", 19, false, false},
-        {"M 11.25 (Label22)", f.Label22, "IPAMincho", 15, false, false},
+        {"G 12 (Label2)", f.Label2, "Mizunara9 PGothic", 16, false, false},
+        {"G 18 italic (Label9)", f.Label9, "Mizunara9 PGothic", 24, false, true},
+        {"G 18 bold (Text3)", f.Text3, "Mizunara9 PGothic", 24, true, false},
+        {"G 9 (Command8)", f.Command8, "Mizunara9 PGothic", 12, false, false},
+        {"M 14.25 (Label21)", f.Label21, "Mizunara9 Mincho", 19, false, false},
+        {"M 11.25 (Label22)", f.Label22, "Mizunara9 Mincho", 15, false, false},
         {"K 24 bold (Label19)", f.Label19[0], "KouzanBrushFont", 32, true, false},
         {"K 24 bold (Label16)", f.Label16[4], "KouzanBrushFont", 32, true, false},
         {"window's K 14.25 (Label20)", f.Label20, "KouzanBrushFont", 19, false, false},
@@ -212,4 +214,46 @@ TEST(Fonts, EveryCaptionTheGameCanShowIsInItsOwnFont) {
     expectCaptionsInTheirFonts(face, "lost");
     // The check can fail: a character no Japanese font here has.
     EXPECT_EQ(missingIn(face.widgetOf(f.Label3)->font(), u"한"), u"한");
+}
+
+// The game's cut of each IPA face draws every caption exactly as the whole
+// face does: the same outlines, hinting and metrics.
+TEST(Fonts, CutFacesDrawLikeTheWholeFaces) {
+    desktop::Face face;
+    Form1& f = face.form();
+    f.Command1_Click();
+    f.Command10_Click();
+    const std::pair<QString, QString> cuts[] = {
+        {QStringLiteral("Mizunara9 PGothic"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("Mizunara9 Mincho"), QStringLiteral("IPAMincho")},
+    };
+    const auto draw = [](const QFont& font, const QString& text) {
+        QImage image(1200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(2, 30), text);
+        return image;
+    };
+    int compared = 0;
+    for (forms::Control* c : f.stackingOrder()) {
+        const auto* label = dynamic_cast<forms::Label*>(c);
+        if (!label || label->caption().empty()) continue;
+        const QFont cut = face.widgetOf(*c)->font();
+        for (const auto& [ours, whole] : cuts) {
+            if (QFontInfo(cut).family() != ours) continue;
+            QFont original = cut;
+            original.setFamily(whole);
+            ASSERT_EQ(QFontInfo(original).family(), whole);
+            // A caption in pieces short enough for one line of the image.
+            const QString caption = QString::fromStdU16String(label->caption());
+            for (qsizetype at = 0; at < caption.size(); at += 40) {
+                const QString piece = caption.mid(at, 40);
+                EXPECT_EQ(draw(cut, piece), draw(original, piece)) << piece.toStdString();
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
 }
