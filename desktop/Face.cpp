@@ -40,18 +40,32 @@ Face::~Face() {
 }
 
 QWidget* Face::widgetOf(const forms::Control& control) const {
-    auto it = widgets_.find(&control);
-    if (it == widgets_.end() && !answerLayerMade_) {
-        makeAnswerLayer();
-        it = widgets_.find(&control);
-    }
+    const auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-bool Face::isAnswerCell(const forms::Control* c) const {
-    const auto& layer = form_.Label18;
-    return std::any_of(layer.begin(), layer.end(),
-                       [c](const forms::Label& answer) { return &answer == c; });
+QRect Face::placeOf(const forms::Control& control) const {
+    const auto cell = cellIndex_.find(&control);
+    if (cell != cellIndex_.end()) return cells_->cellRect(cell->second).translated(cells_->pos());
+    const QWidget* w = widgetOf(control);
+    return w ? w->geometry() : QRect();
+}
+
+const forms::Control* Face::controlAt(QPoint p) const {
+    const QWidget* hit = window_->childAt(p);
+    if (!hit) return nullptr;
+    if (hit == cells_) {
+        const auto k = cells_->cellAt(p - cells_->pos());
+        if (!k) return nullptr;
+        for (const auto& [control, index] : cellIndex_) {
+            if (index == *k) return control;
+        }
+        return nullptr;
+    }
+    for (const auto& [control, widget] : widgets_) {
+        if (widget == hit) return control;
+    }
+    return nullptr;
 }
 
 QWidget* Face::makeWidget(forms::Control& c) {
@@ -84,17 +98,37 @@ void Face::build() {
     Form1& f = form_;
 
     // Created bottom to top: a later sibling lies above an earlier one.
+    // The two layers of cells come first and are drawn by one widget.
     const std::vector<forms::Control*> stack = f.stackingOrder();
+    std::vector<const forms::Label*> cells;
+    std::vector<int> cellClear;
+    for (std::size_t k = 0; k < stack.size(); ++k) {
+        const bool answer = k < f.Label18.size() && stack[k] == &f.Label18[k];
+        const bool play = k >= f.Label18.size() && k < f.Label18.size() + f.Label19.size() &&
+                          stack[k] == &f.Label19[k - f.Label18.size()];
+        if (!answer && !play) continue;
+        cellIndex_.emplace(stack[k], cells.size());
+        cells.push_back(static_cast<const forms::Label*>(stack[k]));
+        cellClear.push_back(clearRightOf(stack, k));
+    }
+    cells_ = new CellsWidget(cells, cellClear, &w);
+    for (const auto& [control, k] : cellIndex_) {
+        widgets_.emplace(control, cells_);
+        const_cast<forms::Control*>(control)->setListener([this, k = k] { cells_->sync(k); });
+    }
+    cells_->onClick = [this, &f](std::size_t k) {
+        // Only the play layer answers a click.
+        if (k >= f.Label18.size()) f.Label19_Click(static_cast<int>(k - f.Label18.size()));
+    };
+
     for (std::size_t k = 0; k < stack.size(); ++k) {
         forms::Control* c = stack[k];
-        // The answer layer is made later; until then its controls keep
-        // their own state, which its widgets read when made.
-        if (isAnswerCell(c)) continue;
+        if (cellIndex_.count(c)) continue;
         QWidget* widget = makeWidget(*c);
         if (!widget) continue;
         widgets_.emplace(c, widget);
         if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
-            keepCaptionClear(stack, k);
+            label->setClearRight(clearRightOf(stack, k));
             c->setListener([label] { label->sync(); });
         } else if (auto* t = dynamic_cast<TextBoxWidget*>(widget)) {
             c->setListener([t] { t->sync(); });
@@ -104,22 +138,11 @@ void Face::build() {
             c->setListener([p] { p->sync(); });
         }
     }
-    for (forms::Label& cell : f.Label19) {
-        auto* l = static_cast<CaptionLabel*>(widgets_.at(&cell));
-        cell.setListener([this, l, &cell] {
-            if (!cell.visible() && !answerLayerMade_) makeAnswerLayer();
-            l->sync();
-        });
-    }
 
     for (int i = 0; i < static_cast<int>(f.Label16.size()); ++i) {
         auto* tile = static_cast<CaptionLabel*>(widgetOf(f.Label16[i]));
         tile->onPress = [&f, i] { f.Label16_MouseDown(i); };
         tile->onClick = [&f, i] { f.Label16_Click(i); };
-    }
-    for (int i = 0; i < static_cast<int>(f.Label19.size()); ++i) {
-        auto* cell = static_cast<CaptionLabel*>(widgetOf(f.Label19[i]));
-        cell->onClick = [&f, i] { f.Label19_Click(i); };
     }
 
     const std::pair<forms::CommandButton*, void (Form1::*)()> buttons[] = {
@@ -139,29 +162,10 @@ void Face::build() {
         QWidget::setTabOrder(widgetOf(*order[k - 1]), widgetOf(*order[k]));
 }
 
-void Face::makeAnswerLayer() const {
-    answerLayerMade_ = true;
-    Form1& f = const_cast<Form1&>(form_);
-    QWidget* lowest = widgets_.at(&f.Label19[0]);
-    const std::vector<forms::Control*> stack = f.stackingOrder();
-    for (std::size_t k = 0; k < stack.size(); ++k) {
-        if (!isAnswerCell(stack[k])) continue;
-        auto* answer = static_cast<forms::Label*>(stack[k]);
-        auto* l = new CaptionLabel(*answer, window_.get());
-        // Below the play layer, as if made first; in index order among its own.
-        l->stackUnder(lowest);
-        widgets_.emplace(answer, l);
-        keepCaptionClear(stack, k);
-        answer->setListener([l] { l->sync(); });
-    }
-}
-
-void Face::keepCaptionClear(const std::vector<forms::Control*>& stack, std::size_t k) const {
+int Face::clearRightOf(const std::vector<forms::Control*>& stack, std::size_t k) const {
     // A control shown above a label's right end, such as the stepping
     // buttons beside "第　　　　問", would hide the end of its caption.
-    auto* label = dynamic_cast<forms::Label*>(stack[k]);
-    if (!label) return;
-    const QRect l = toPixels(label->rect());
+    const QRect l = toPixels(stack[k]->rect());
     int clear = l.width();
     for (std::size_t above = k + 1; above < stack.size(); ++above) {
         const auto* shown = dynamic_cast<forms::VisualControl*>(stack[above]);
@@ -172,7 +176,7 @@ void Face::keepCaptionClear(const std::vector<forms::Control*>& stack, std::size
         if (both.height() * 2 >= l.height() && a.left() > l.left() && a.right() >= l.right())
             clear = std::min(clear, a.left() - l.left());
     }
-    static_cast<CaptionLabel*>(widgets_.at(label))->setClearRight(clear);
+    return clear;
 }
 
 void Face::bindTimer() {

@@ -32,15 +32,20 @@ public:
     // The window's client area; on a screen too small for it, held in a
     // scroll area, which is then window().window().
     QWidget& window() { return *window_; }
+    // The widget that draws `control`: its own, or for a grid cell the one
+    // widget that draws every cell.
     QWidget* widgetOf(const forms::Control& control) const;
+    // Where `control` is drawn, in the window's coordinates.
+    QRect placeOf(const forms::Control& control) const;
+    // The control a click at `p` (window coordinates) reaches: the topmost
+    // one shown there, or none.
+    const forms::Control* controlAt(QPoint p) const;
     const QTimer& timer() const { return timer_; }
 
 private:
     void build();
     QWidget* makeWidget(forms::Control& control);
-    void keepCaptionClear(const std::vector<forms::Control*>& stack, std::size_t k) const;
-    void makeAnswerLayer() const;
-    bool isAnswerCell(const forms::Control* c) const;
+    int clearRightOf(const std::vector<forms::Control*>& stack, std::size_t k) const;
     void bindTimer();
 
     DesktopSystem system_;
@@ -49,10 +54,10 @@ private:
     std::unique_ptr<QWidget> window_;
     // Holds the window on a screen too small for it.
     std::unique_ptr<QScrollArea> scroller_;
-    // The answer layer lies wholly under the play layer until a play cell is
-    // hidden (set-up, reveal): its widgets are made then, or when asked for.
-    mutable std::unordered_map<const forms::Control*, QWidget*> widgets_;
-    mutable bool answerLayerMade_ = false;
+    std::unordered_map<const forms::Control*, QWidget*> widgets_;
+    // Both layers of the grid, answer layer below the play layer.
+    class CellsWidget* cells_ = nullptr;
+    std::unordered_map<const forms::Control*, std::size_t> cellIndex_;
 };
 
 }  // namespace desktop

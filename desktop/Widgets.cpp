@@ -155,6 +155,96 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click && onClick) onClick();
 }
 
+// --- cells ---
+
+CellsWidget::CellsWidget(std::vector<const forms::Label*> cells,
+                         const std::vector<int>& clearRight, QWidget* parent)
+    : QWidget(parent) {
+    QRect all;
+    for (const forms::Label* c : cells) all |= toPixels(c->rect());
+    setGeometry(all);
+    setFocusPolicy(Qt::NoFocus);
+    if (!cells.empty()) designFont_ = toQFont(cells.front()->font(), false);
+    setFont(designFont_);
+    cells_.reserve(cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const forms::Label& c = *cells[k];
+        Cell cell{&c, toPixels(c.rect()).translated(-all.topLeft()), {}, {}, designFont_, {}};
+        const int inset = c.border() == forms::Border::Single ? kFrame : 0;
+        QRect area = QRect(QPoint(0, 0), cell.rect.size()).adjusted(inset, inset, -inset, -inset);
+        area.setRight(std::min(area.right(), clearRight[k] - 1));
+        cell.textArea = QRectF(area);
+        cells_.push_back(std::move(cell));
+        sync(k);
+    }
+}
+
+void CellsWidget::sync(std::size_t k) {
+    Cell& cell = cells_[k];
+    const QString caption = toQString(cell.control->caption());
+    if (caption != cell.caption) {
+        cell.caption = caption;
+        const Qt::Alignment align =
+            cell.control->alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        cell.font = fitted(designFont_, caption, cell.textArea.size(), align);
+        cell.layout.reset();
+    }
+    update(cell.rect);
+}
+
+std::optional<std::size_t> CellsWidget::cellAt(QPoint p) const {
+    for (std::size_t k = cells_.size(); k-- > 0;) {
+        if (cells_[k].control->visible() && cells_[k].rect.contains(p)) return k;
+    }
+    return std::nullopt;
+}
+
+void CellsWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QPalette& platform = QGuiApplication::palette();
+    for (Cell& cell : cells_) {
+        const forms::Label& c = *cell.control;
+        if (!c.visible() || !event->rect().intersects(cell.rect)) continue;
+        painter.save();
+        painter.translate(cell.rect.topLeft());
+        const QRect own(QPoint(0, 0), cell.rect.size());
+        const auto back = c.backColor();
+        painter.fillRect(own, back ? toQColor(*back) : platform.color(QPalette::Window));
+        if (c.border() == forms::Border::Single) {
+            painter.setPen(QPen(Qt::black, kFrame));
+            painter.drawRect(QRectF(own).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        if (!cell.caption.isEmpty()) {
+            painter.setClipRect(cell.textArea);
+            const auto fore = c.foreColor();
+            painter.setPen(fore ? toQColor(*fore) : platform.color(QPalette::WindowText));
+            if (!cell.layout) {
+                cell.layout = std::make_unique<QTextLayout>(cell.caption, cell.font);
+                layOut(*cell.layout, cell.textArea.width(),
+                       c.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+            }
+            cell.layout->draw(&painter, cell.textArea.topLeft());
+        }
+        painter.restore();
+    }
+}
+
+void CellsWidget::mousePressEvent(QMouseEvent* event) {
+    pressed_.reset();
+    if (event->button() == Qt::LeftButton) pressed_ = cellAt(event->position().toPoint());
+}
+
+void CellsWidget::mouseDoubleClickEvent(QMouseEvent*) { pressed_.reset(); }
+
+void CellsWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const std::optional<std::size_t> down = pressed_;
+    pressed_.reset();
+    if (!down) return;
+    // Released over the cell it went down on.
+    if (cells_[*down].rect.contains(event->position().toPoint()) && onClick) onClick(*down);
+}
+
 // --- text boxes ---
 
 TextBoxWidget::TextBoxWidget(forms::TextBox& control, QWidget* parent)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forms/Controls.h"
 
@@ -55,6 +56,49 @@ private:
     std::optional<forms::Color> back_, fore_;
     // The caption laid out, kept between repaints until it or its font changes.
     std::unique_ptr<QTextLayout> layout_;
+};
+
+// Labels of one kind drawn as the forms layer draws a label, by one widget:
+// each cell is painted where its control lies, later cells above earlier
+// ones, only while its control is shown. A grid of 162 overlapping labels
+// costs one widget instead of 162.
+class CellsWidget : public QWidget {
+public:
+    // `cells` bottom to top; `clearRight[k]` as for CaptionLabel, in the
+    // cell's own coordinates.
+    CellsWidget(std::vector<const forms::Label*> cells, const std::vector<int>& clearRight,
+                QWidget* parent);
+
+    // Takes the state of cell k (an index into `cells`).
+    void sync(std::size_t k);
+
+    // The topmost shown cell at `p` (widget coordinates), if any.
+    std::optional<std::size_t> cellAt(QPoint p) const;
+    // Cell k's rectangle in widget coordinates.
+    QRect cellRect(std::size_t k) const { return cells_[k].rect; }
+
+    // A left press released over the same shown cell raises onClick with
+    // its index; a double click's second press raises nothing.
+    std::function<void(std::size_t)> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Cell {
+        const forms::Label* control;
+        QRect rect;       // in widget coordinates
+        QRectF textArea;  // in cell coordinates
+        QString caption;
+        QFont font;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    std::vector<Cell> cells_;
+    QFont designFont_;
+    std::optional<std::size_t> pressed_;
 };
 
 class TextBoxWidget : public QLineEdit {

@@ -57,29 +57,27 @@ TEST_F(Layout, WindowIsFixedAtItsClientSize) {
 
 TEST_F(Layout, EachWidgetSitsAtItsPixelRectangle) {
     for (const Place& p : kPlaces) {
-        const QWidget* w = face.widgetOf(p.control(form));
-        ASSERT_NE(w, nullptr) << p.name;
-        EXPECT_EQ(w->geometry(), p.pixels) << p.name;
+        ASSERT_NE(face.widgetOf(p.control(form)), nullptr) << p.name;
+        EXPECT_EQ(face.placeOf(p.control(form)), p.pixels) << p.name;
     }
 }
 
 TEST_F(Layout, UpperControlsCoverLowerOnes) {
-    QWidget& w = face.window();
     // Play layer over answer layer; bars over the cells they overlap.
-    EXPECT_EQ(w.childAt(centreOf(form.Label19[30])), face.widgetOf(form.Label19[30]));
-    EXPECT_EQ(w.childAt(QPoint(144, 40)), face.widgetOf(form.Picture5[0]));
-    EXPECT_EQ(w.childAt(QPoint(40, 24)), face.widgetOf(form.Picture6[0]));
+    EXPECT_EQ(face.controlAt(centreOf(form.Label19[30])), &form.Label19[30]);
+    EXPECT_EQ(face.controlAt(QPoint(144, 40)), &form.Picture5[0]);
+    EXPECT_EQ(face.controlAt(QPoint(40, 24)), &form.Picture6[0]);
     // The number box stands in the gap of "第　　　　問".
-    EXPECT_EQ(w.childAt(centreOf(form.Text1)), face.widgetOf(form.Text1));
+    EXPECT_EQ(face.controlAt(centreOf(form.Text1)), &form.Text1);
 
     // The explanation panel starts hidden and, once shown, covers the
     // how-to-play panel; hiding the play layer uncovers the answer layer.
     const QPoint panel = centreOf(form.Label11);
-    EXPECT_EQ(w.childAt(panel), face.widgetOf(form.Label11));
+    EXPECT_EQ(face.controlAt(panel), &form.Label11);
     form.Label21.setVisible(true);
-    EXPECT_EQ(w.childAt(panel), face.widgetOf(form.Label21));
+    EXPECT_EQ(face.controlAt(panel), &form.Label21);
     form.Label19[30].setVisible(false);
-    EXPECT_EQ(w.childAt(centreOf(form.Label19[30])), face.widgetOf(form.Label18[30]));
+    EXPECT_EQ(face.controlAt(centreOf(form.Label19[30])), &form.Label18[30]);
 }
 
 TEST(Fonts, EachFaceResolvesToItsStandIn) {

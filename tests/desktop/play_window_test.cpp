@@ -78,8 +78,7 @@ TEST_F(PlayWindow, RevealShowsTheAnswerLayerInEveryCell) {
     answer.save(shotsDir() + QStringLiteral("/answer-shown.png"));
     for (int i = 0; i < 81; ++i) {
         ASSERT_FALSE(form.Label19[i].visible()) << i;
-        EXPECT_EQ(face.window().childAt(centreOf(form.Label18[i])), face.widgetOf(form.Label18[i]))
-            << i;
+        EXPECT_EQ(face.controlAt(centreOf(form.Label18[i])), &form.Label18[i]) << i;
         EXPECT_EQ(cellColour(answer, i), qRgb(255, 255, 255)) << i;
         EXPECT_GT(darkIn(answer, inner(form.Label18[i])), 30) << "the answer's glyph, cell " << i;
     }
