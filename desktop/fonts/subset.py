@@ -1,10 +1,12 @@
 """Cuts the two IPA faces down to the characters the game can show.
 
-usage: subset.py OUTDIR SOURCE...
+usage: subset.py OUTDIR SOURCE... -- MINCHO_SOURCE...
 
 The characters are every one outside ASCII in the given sources (captions,
 messages and tables are all written there), all of printable ASCII and its
-full-width forms. Outlines, hinting and metrics stay as they are, so text
+full-width forms. The gothic face takes the characters of the sources before
+"--"; the mincho face, which draws the explanations and stands in for the
+brush face, those of all sources. Outlines, hinting and metrics stay as they are, so text
 draws as with the whole face; the faces take names of their own, as the
 IPA Font License asks of a changed font.
 """
@@ -16,9 +18,9 @@ from fontTools.ttLib import TTFont
 
 FACES = [
     ("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", "mizunara9-pgothic.ttf",
-     "Mizunara9 PGothic", "ミズナラ９ Pゴシック"),
+     "Mizunara9 PGothic", "ミズナラ９ Pゴシック", False),
     ("/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf", "mizunara9-mincho.ttf",
-     "Mizunara9 Mincho", "ミズナラ９ 明朝"),
+     "Mizunara9 Mincho", "ミズナラ９ 明朝", True),
 ]
 
 
@@ -54,9 +56,10 @@ def rename(font, family, family_ja):
 
 
 def main():
-    out_dir, sources = sys.argv[1], sys.argv[2:]
+    out_dir, args = sys.argv[1], sys.argv[2:]
+    split = args.index("--") if "--" in args else len(args)
+    common, mincho_only = args[:split], args[split + 1:]
     os.makedirs(out_dir, exist_ok=True)
-    text = "".join(sorted(characters(sources)))
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
@@ -64,7 +67,8 @@ def main():
     options.notdef_outline = True
     options.prune_unicode_ranges = False
     options.drop_tables = []
-    for source, target, family, family_ja in FACES:
+    for source, target, family, family_ja, all_sources in FACES:
+        text = "".join(sorted(characters(common + (mincho_only if all_sources else []))))
         font = TTFont(source)
         cutter = subset.Subsetter(options)
         cutter.populate(text=text)
