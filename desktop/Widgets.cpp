@@ -294,7 +294,8 @@ void ButtonWidget::sync() {
 BarWidget::BarWidget(const forms::PictureBox& control, QWidget* parent)
     : QWidget(parent), control_(control) {
     setGeometry(toPixels(control.rect()));
-    setAutoFillBackground(true);
+    // Painted by hand, not filled as an opaque widget: the cells beneath then
+    // keep a plain rectangle to paint, which the raster engine clips cheaply.
     // Picture boxes take part in the keyboard order although they show no focus.
     setFocusPolicy(Qt::TabFocus);
     sync();
@@ -304,6 +305,11 @@ void BarWidget::sync() {
     // No colour of its own until set: the platform's face colour.
     setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
                               std::nullopt));
+    update();
+}
+
+void BarWidget::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
 }
 
 }  // namespace desktop

@@ -125,6 +125,9 @@ public:
     BarWidget(const forms::PictureBox& control, QWidget* parent);
     void sync();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     const forms::PictureBox& control_;
 };
