@@ -89,7 +89,13 @@ void Face::build() {
     w.setWindowIcon(QApplication::windowIcon());
     w.setFixedSize(Form1::kClientWidth / kTwipsPerPixel, Form1::kClientHeight / kTwipsPerPixel);
     w.move(Form1::kLeft / kTwipsPerPixel, Form1::kTop / kTwipsPerPixel);
-    w.setFont(toQFont(Form1::kFont));
+    // A text box lays out its empty text in the font it inherits as it is
+    // made: lend the application and the window a font the boxes use until
+    // they are made, or the brush face's file would be opened at every start
+    // for nothing.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(toQFont(form_.Text1.font()));
+    w.setFont(toQFont(form_.Text1.font()));
     QPalette own = QGuiApplication::palette();
     own.setColor(QPalette::WindowText, QColor(Form1::kForeColor.r, Form1::kForeColor.g,
                                               Form1::kForeColor.b));
@@ -160,6 +166,9 @@ void Face::build() {
     const std::vector<forms::Control*> order = form_.tabOrder();
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(widgetOf(*order[k - 1]), widgetOf(*order[k]));
+
+    QApplication::setFont(applicationFont);
+    w.setFont(toQFont(Form1::kFont));
 }
 
 int Face::clearRightOf(const std::vector<forms::Control*>& stack, std::size_t k) const {

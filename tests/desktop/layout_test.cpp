@@ -1,5 +1,6 @@
 // Where each control lands on the window, what lies on top, and the fonts
 // that really draw the text.
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -111,6 +112,12 @@ TEST(Fonts, EachFaceResolvesToItsStandIn) {
         EXPECT_EQ(font.pixelSize(), c.pixels) << c.face;
         EXPECT_EQ(font.bold(), c.bold) << c.face;
         EXPECT_EQ(font.italic(), c.italic) << c.face;
+    }
+    // What has no font of its own, such as a text box's menu, takes the
+    // window's brush face.
+    for (const QFont& inherited : {face.window().font(), QApplication::font()}) {
+        EXPECT_EQ(QFontInfo(inherited).family().toStdString(), "KouzanBrushFont");
+        EXPECT_EQ(inherited.pixelSize(), 19);
     }
 }
 
