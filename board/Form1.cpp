@@ -154,17 +154,7 @@ Form1::Form1(forms::System& system)
 
 std::vector<forms::Control*> Form1::stackingOrder() {
     std::vector<forms::Control*> v;
-    for (auto& c : Label18) v.push_back(&c);
-    for (auto& c : Label19) v.push_back(&c);
-    for (auto& c : Picture5) v.push_back(&c);
-    for (auto& c : Picture6) v.push_back(&c);
-    v.insert(v.end(), {&Label2, &Label5});
-    for (auto& c : Label16) v.push_back(&c);
-    v.insert(v.end(), {&Label17, &Label9, &Label10, &Label1, &Text1, &Command5, &Command3,
-                       &Command6, &Command4, &Command1, &Command7, &Command2, &Label4, &Text2,
-                       &Label3, &Label7, &Text3, &Command9, &Command10, &Command8, &Label20,
-                       &Label11, &Label21, &Label8, &Label12, &Label15, &Label6, &Label22,
-                       &Label13});
+    forEachStacked([&v](forms::Control& c) { v.push_back(&c); });
     return v;
 }
 

@@ -118,6 +118,22 @@ public:
 
     // Every shown control from the bottom of the stack to the top.
     std::vector<forms::Control*> stackingOrder();
+    // Calls visit(control) for each control of stackingOrder(), in that
+    // order, with the control's own type.
+    template <class Visit>
+    void forEachStacked(Visit&& visit) {
+        const auto each = [&visit](auto&... controls) { (visit(controls), ...); };
+        for (auto& c : Label18) visit(c);
+        for (auto& c : Label19) visit(c);
+        for (auto& c : Picture5) visit(c);
+        for (auto& c : Picture6) visit(c);
+        each(Label2, Label5);
+        for (auto& c : Label16) visit(c);
+        each(Label17, Label9, Label10, Label1, Text1, Command5, Command3, Command6, Command4,
+             Command1, Command7, Command2, Label4, Text2, Label3, Label7, Text3, Command9,
+             Command10, Command8, Label20, Label11, Label21, Label8, Label12, Label15, Label6,
+             Label22, Label13);
+    }
     // Controls that take the keyboard focus, in tab order; the first holds it
     // when the window opens.
     std::vector<forms::Control*> tabOrder();

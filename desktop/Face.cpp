@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "desktop/ButtonStyle.h"
+#include "desktop/ControlNames.h"
 #include "desktop/Fonts.h"
-#include "desktop/Placement.h"
 #include "desktop/Icon.h"
+#include "desktop/Pixels.h"
+#include "desktop/Placement.h"
 #include "desktop/Version.h"
 #include "desktop/Widgets.h"
 
@@ -68,44 +70,47 @@ const forms::Control* Face::controlAt(QPoint p) const {
     return nullptr;
 }
 
-QWidget* Face::makeWidget(forms::Control& c) {
-    QWidget* widget = nullptr;
-    QWidget* w = window_.get();
-    if (auto* label = dynamic_cast<forms::Label*>(&c)) {
-        widget = new CaptionLabel(*label, w);
-    } else if (auto* box = dynamic_cast<forms::TextBox*>(&c)) {
-        widget = new TextBoxWidget(*box, w);
-    } else if (auto* button = dynamic_cast<forms::CommandButton*>(&c)) {
-        widget = new ButtonWidget(*button, w);
-    } else if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) {
-        widget = new BarWidget(*picture, w);
-    }
-    return widget;
-}
-
 void Face::build() {
-    QWidget& w = *window_;
-    w.setWindowTitle(QString::fromStdU16String(Form1::kCaption));
-    w.setWindowIcon(QApplication::windowIcon());
-    w.setFixedSize(Form1::kClientWidth / kTwipsPerPixel, Form1::kClientHeight / kTwipsPerPixel);
-    w.move(Form1::kLeft / kTwipsPerPixel, Form1::kTop / kTwipsPerPixel);
+    setUpWindow();
     // A text box lays out its empty text in the font it inherits as it is
     // made: lend the application and the window a font the boxes use until
     // they are made, or the brush face's file would be opened at every start
     // for nothing.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(toQFont(form_.Text1.font()));
-    w.setFont(toQFont(form_.Text1.font()));
+    window_->setFont(toQFont(form_.Text1.font()));
+    attachWidgets();
+    QApplication::setFont(applicationFont);
+    window_->setFont(toQFont(Form1::kFont));
+    bindTiles();
+    bindButtons();
+    setTabOrder();
+}
+
+void Face::setUpWindow() {
+    QWidget& w = *window_;
+    w.setWindowTitle(QString::fromStdU16String(Form1::kCaption));
+    w.setWindowIcon(QApplication::windowIcon());
+    w.setFixedSize(Form1::kClientWidth / kTwipsPerPixel, Form1::kClientHeight / kTwipsPerPixel);
+    w.move(Form1::kLeft / kTwipsPerPixel, Form1::kTop / kTwipsPerPixel);
     QPalette own = QGuiApplication::palette();
     own.setColor(QPalette::WindowText, QColor(Form1::kForeColor.r, Form1::kForeColor.g,
                                               Form1::kForeColor.b));
     w.setPalette(own);
+}
 
+// Created bottom to top: a later sibling lies above an earlier one.
+void Face::attachWidgets() {
+    const Stack stack = form_.stackingOrder();
+    attachCells(stack);
+    std::size_t k = 0;  // the control's place in `stack`
+    form_.forEachStacked([&](auto& control) { attachStacked(control, stack, k++); });
+}
+
+// The grid's two layers lie at the bottom of the stack, answer layer first,
+// and are drawn by one widget.
+void Face::attachCells(const Stack& stack) {
     Form1& f = form_;
-
-    // Created bottom to top: a later sibling lies above an earlier one.
-    // The two layers of cells come first and are drawn by one widget.
-    const std::vector<forms::Control*> stack = f.stackingOrder();
     std::vector<const forms::Label*> cells;
     std::vector<int> cellClear;
     for (std::size_t k = 0; k < stack.size(); ++k) {
@@ -117,40 +122,55 @@ void Face::build() {
         cells.push_back(static_cast<const forms::Label*>(stack[k]));
         cellClear.push_back(clearRightOf(stack, k));
     }
-    cells_ = new CellsWidget(cells, cellClear, &w);
+    cells_ = new CellsWidget(cells, cellClear, window_.get());
+    cells_->setObjectName(QStringLiteral("Label18_Label19"));
     for (const auto& [control, k] : cellIndex_) {
         widgets_.emplace(control, cells_);
         const_cast<forms::Control*>(control)->setListener([this, k = k] { cells_->sync(k); });
     }
-    cells_->onClick = [this, &f](std::size_t k) {
+    cells_->onClick = [&f](std::size_t k) {
         // Only the play layer answers a click.
         if (k >= f.Label18.size()) f.Label19_Click(static_cast<int>(k - f.Label18.size()));
     };
+}
 
-    for (std::size_t k = 0; k < stack.size(); ++k) {
-        forms::Control* c = stack[k];
-        if (cellIndex_.count(c)) continue;
-        QWidget* widget = makeWidget(*c);
-        if (!widget) continue;
-        widgets_.emplace(c, widget);
-        if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
-            label->setClearRight(clearRightOf(stack, k));
-            c->setListener([label] { label->sync(); });
-        } else if (auto* t = dynamic_cast<TextBoxWidget*>(widget)) {
-            c->setListener([t] { t->sync(); });
-        } else if (auto* b = dynamic_cast<ButtonWidget*>(widget)) {
-            c->setListener([b] { b->sync(); });
-        } else if (auto* p = dynamic_cast<BarWidget*>(widget)) {
-            c->setListener([p] { p->sync(); });
-        }
-    }
+template <class W, class C>
+W* Face::attach(C& control) {
+    auto* widget = new W(control, window_.get());
+    widget->setObjectName(QString::fromStdString(controlName(form_, control)));
+    widgets_.emplace(&control, widget);
+    control.setListener([widget] { widget->sync(); });
+    return widget;
+}
 
+void Face::attachStacked(forms::Label& label, const Stack& stack, std::size_t k) {
+    if (cellIndex_.count(&label)) return;  // drawn by the cells widget
+    attach<CaptionLabel>(label)->setClearRight(clearRightOf(stack, k));
+}
+
+void Face::attachStacked(forms::TextBox& box, const Stack&, std::size_t) {
+    attach<TextBoxWidget>(box);
+}
+
+void Face::attachStacked(forms::CommandButton& button, const Stack&, std::size_t) {
+    attach<ButtonWidget>(button);
+}
+
+void Face::attachStacked(forms::PictureBox& bar, const Stack&, std::size_t) {
+    attach<BarWidget>(bar);
+}
+
+void Face::bindTiles() {
+    Form1& f = form_;
     for (int i = 0; i < static_cast<int>(f.Label16.size()); ++i) {
         auto* tile = static_cast<CaptionLabel*>(widgetOf(f.Label16[i]));
         tile->onPress = [&f, i] { f.Label16_MouseDown(i); };
         tile->onClick = [&f, i] { f.Label16_Click(i); };
     }
+}
 
+void Face::bindButtons() {
+    Form1& f = form_;
     const std::pair<forms::CommandButton*, void (Form1::*)()> buttons[] = {
         {&f.Command1, &Form1::Command1_Click}, {&f.Command2, &Form1::Command2_Click},
         {&f.Command3, &Form1::Command3_Click}, {&f.Command4, &Form1::Command4_Click},
@@ -162,16 +182,15 @@ void Face::build() {
         auto* b = static_cast<QPushButton*>(widgetOf(*control));
         QObject::connect(b, &QPushButton::clicked, b, [&f, h = handler] { (f.*h)(); });
     }
+}
 
+void Face::setTabOrder() {
     const std::vector<forms::Control*> order = form_.tabOrder();
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(widgetOf(*order[k - 1]), widgetOf(*order[k]));
-
-    QApplication::setFont(applicationFont);
-    w.setFont(toQFont(Form1::kFont));
 }
 
-int Face::clearRightOf(const std::vector<forms::Control*>& stack, std::size_t k) const {
+int Face::clearRightOf(const Stack& stack, std::size_t k) const {
     // A control shown above a label's right end, such as the stepping
     // buttons beside "第　　　　問", would hide the end of its caption.
     const QRect l = toPixels(stack[k]->rect());

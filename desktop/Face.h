@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "board/Form1.h"
 #include "desktop/DesktopSystem.h"
@@ -43,9 +44,24 @@ public:
     const QTimer& timer() const { return timer_; }
 
 private:
+    using Stack = std::vector<forms::Control*>;
     void build();
-    QWidget* makeWidget(forms::Control& control);
-    int clearRightOf(const std::vector<forms::Control*>& stack, std::size_t k) const;
+    void setUpWindow();
+    void attachWidgets();
+    void attachCells(const Stack& stack);
+    // Makes the widget that draws `control`, names it after the control and
+    // keeps it in step with the control.
+    template <class W, class C>
+    W* attach(C& control);
+    // The widget of the control at place k of the stacking order.
+    void attachStacked(forms::Label& label, const Stack& stack, std::size_t k);
+    void attachStacked(forms::TextBox& box, const Stack& stack, std::size_t k);
+    void attachStacked(forms::CommandButton& button, const Stack& stack, std::size_t k);
+    void attachStacked(forms::PictureBox& bar, const Stack& stack, std::size_t k);
+    void bindTiles();
+    void bindButtons();
+    void setTabOrder();
+    int clearRightOf(const Stack& stack, std::size_t k) const;
     void bindTimer();
 
     DesktopSystem system_;

@@ -1,23 +1,14 @@
 #pragma once
-// The window's three font faces and the measures of the forms layer, as Qt
-// sees them.
+// The window's three font faces, as Qt sees them, and text fitted to a box.
 #include <QFont>
-#include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
 
-#include "forms/Controls.h"
 #include "forms/Font.h"
 
 namespace desktop {
-
-inline constexpr int kTwipsPerPixel = 15;  // 96 dpi
-
-inline QRect toPixels(const forms::Rect& r) {
-    return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
-            r.height / kTwipsPerPixel};
-}
 
 // The face the window asks for, then the stand-in that Debian ships.
 QStringList familiesFor(forms::FontFamily family);

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "desktop/Fonts.h"
+#include "desktop/Pixels.h"
 
 namespace desktop {
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "desktop/Face.h"
-#include "desktop/Fonts.h"
+#include "desktop/Pixels.h"
 
 namespace {
 

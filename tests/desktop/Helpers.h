@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/Face.h"
-#include "desktop/Fonts.h"
+#include "desktop/Pixels.h"
 
 // A face whose window is on screen and has the focus, as after start-up.
 struct ShownFace : ::testing::Test {

@@ -7,9 +7,13 @@
 #include <QPainter>
 #include <functional>
 #include <iostream>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "Helpers.h"
 #include "board/Colors.h"
+#include "desktop/ControlNames.h"
 #include "desktop/Widgets.h"
 
 namespace {
@@ -61,6 +65,28 @@ TEST_F(Layout, EachWidgetSitsAtItsPixelRectangle) {
         ASSERT_NE(face.widgetOf(p.control(form)), nullptr) << p.name;
         EXPECT_EQ(face.placeOf(p.control(form)), p.pixels) << p.name;
     }
+}
+
+// A failing test can say which control it means, and so can a widget.
+TEST_F(Layout, EachWidgetIsNamedAfterItsControl) {
+    const std::pair<const forms::Control*, const char*> spots[] = {
+        {&form.Command1, "Command1"},   {&form.Command10, "Command10"}, {&form.Text1, "Text1"},
+        {&form.Label16[3], "Label16_3"}, {&form.Label19[40], "Label19_40"},
+        {&form.Label18[0], "Label18_0"}, {&form.Picture6[3], "Picture6_3"}, {&form.Label13, "Label13"},
+    };
+    for (const auto& [control, name] : spots) EXPECT_EQ(desktop::controlName(form, *control), name);
+
+    const std::vector<forms::Control*> stack = form.stackingOrder();
+    std::set<std::string> names;
+    for (const forms::Control* c : stack) {
+        const std::string name = desktop::controlName(form, *c);
+        names.insert(name);
+        const QWidget* cells = face.widgetOf(form.Label19[0]);
+        EXPECT_EQ(face.widgetOf(*c)->objectName().toStdString(),
+                  face.widgetOf(*c) == cells ? "Label18_Label19" : name);
+    }
+    EXPECT_EQ(names.size(), stack.size()) << "a name for each control, none twice";
+    EXPECT_EQ(names.count(""), 0u);
 }
 
 TEST_F(Layout, UpperControlsCoverLowerOnes) {
