@@ -1,10 +1,10 @@
 // What a player's mouse, keyboard and the clock reach through the window.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <functional>
 
 #include "Helpers.h"
+#include "desktop/ControlNames.h"
 
 using Mouse = ShownFace;
 
@@ -55,7 +55,9 @@ TEST_F(Mouse, CellClickReachesTheCellUnderThePointer) {
         form.Label17.setCaption(u"木");
         clickAt(centreOf(form.Label19[i]));
         for (int k = 0; k < 81; ++k) {
-            EXPECT_EQ(form.Label19[k].caption(), k == i ? u"木" : u"") << "clicked " << i << ", cell " << k;
+            EXPECT_EQ(form.Label19[k].caption(), k == i ? u"木" : u"")
+                << "clicked " << desktop::controlName(form, form.Label19[i]) << ", "
+                << desktop::controlName(form, form.Label19[k]);
         }
         EXPECT_EQ(form.Label19[i].backColor(), kWhite);
         EXPECT_EQ(form.otetsuki, 0);
@@ -146,10 +148,7 @@ TEST(Clock, TimerIntervalStartsAndStopsTheTicks) {
     // Ticks run the tick handler, and its time text reaches the time box.
     form.jikan = 0;
     form.Timer1.setInterval(5);
-    QElapsedTimer waited;
-    waited.start();
-    while (form.jikan < 2 && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_GE(form.jikan, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.jikan >= 2; }, 5000)) << form.jikan;
     form.Timer1.setInterval(0);
     const int stoppedAt = form.jikan;
     EXPECT_EQ(static_cast<QLineEdit*>(face.widgetOf(form.Text3))->text(),

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
-#include <iostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,41 +14,6 @@
 #include "board/Colors.h"
 #include "desktop/ControlNames.h"
 #include "desktop/Widgets.h"
-
-namespace {
-
-struct Place {
-    const char* name;
-    std::function<forms::Control&(Form1&)> control;
-    QRect pixels;
-};
-
-const Place kPlaces[] = {
-    {"Label19(0) top-left cell", [](Form1& f) -> forms::Control& { return f.Label19[0]; }, {24, 24, 41, 41}},
-    {"Label19(8) top-right cell", [](Form1& f) -> forms::Control& { return f.Label19[8]; }, {360, 24, 41, 41}},
-    {"Label19(30) centre block", [](Form1& f) -> forms::Control& { return f.Label19[30]; }, {152, 152, 41, 41}},
-    {"Label19(72) bottom-left", [](Form1& f) -> forms::Control& { return f.Label19[72]; }, {24, 360, 41, 41}},
-    {"Label19(80) bottom-right", [](Form1& f) -> forms::Control& { return f.Label19[80]; }, {360, 360, 41, 41}},
-    {"Label18(30) answer layer", [](Form1& f) -> forms::Control& { return f.Label18[30]; }, {152, 152, 41, 41}},
-    {"Picture5(0) first inner line", [](Form1& f) -> forms::Control& { return f.Picture5[0]; }, {144, 16, 9, 393}},
-    {"Picture5(1) left edge", [](Form1& f) -> forms::Control& { return f.Picture5[1]; }, {16, 16, 9, 393}},
-    {"Picture6(3) bottom edge", [](Form1& f) -> forms::Control& { return f.Picture6[3]; }, {24, 400, 377, 9}},
-    {"Label16(8) last tile", [](Form1& f) -> forms::Control& { return f.Label16[8]; }, {336, 464, 41, 41}},
-    {"Label17 selection box", [](Form1& f) -> forms::Control& { return f.Label17; }, {400, 464, 41, 41}},
-    {"Label1", [](Form1& f) -> forms::Control& { return f.Label1; }, {416, 96, 113, 33}},
-    {"Text1 number box", [](Form1& f) -> forms::Control& { return f.Text1; }, {440, 88, 49, 28}},
-    {"Command5", [](Form1& f) -> forms::Control& { return f.Command5; }, {520, 80, 25, 25}},
-    {"Command1 set problem", [](Form1& f) -> forms::Control& { return f.Command1; }, {592, 80, 81, 49}},
-    {"Label4", [](Form1& f) -> forms::Control& { return f.Label4; }, {464, 183, 153, 18}},
-    {"Text3 time box", [](Form1& f) -> forms::Control& { return f.Text3; }, {488, 280, 185, 33}},
-    {"Label21 explanation panel", [](Form1& f) -> forms::Control& { return f.Label21; }, {456, 360, 217, 209}},
-    {"Label11 how-to-play panel", [](Form1& f) -> forms::Control& { return f.Label11; }, {456, 360, 217, 209}},
-    {"Label20 reading panel", [](Form1& f) -> forms::Control& { return f.Label20; }, {16, 504, 361, 25}},
-    {"Label6 rules", [](Form1& f) -> forms::Control& { return f.Label6; }, {16, 608, 657, 65}},
-    {"Label13 date", [](Form1& f) -> forms::Control& { return f.Label13; }, {552, 680, 113, 17}},
-};
-
-}  // namespace
 
 using Layout = ShownFace;
 
@@ -60,10 +24,44 @@ TEST_F(Layout, WindowIsFixedAtItsClientSize) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("wum59r-jギャラリー\u3000ミズナラ字盤（１００問）"));
 }
 
+// Sample controls at their places in the design, in twips; 15 twips make
+// one pixel at 96 dpi.
 TEST_F(Layout, EachWidgetSitsAtItsPixelRectangle) {
-    for (const Place& p : kPlaces) {
-        ASSERT_NE(face.widgetOf(p.control(form)), nullptr) << p.name;
-        EXPECT_EQ(face.placeOf(p.control(form)), p.pixels) << p.name;
+    struct Place {
+        const forms::Control& control;
+        forms::Rect twips;
+    };
+    const Place places[] = {
+        {form.Label19[0], {360, 360, 615, 615}},      // top-left cell
+        {form.Label19[8], {5400, 360, 615, 615}},     // top-right cell
+        {form.Label19[30], {2280, 2280, 615, 615}},   // centre block
+        {form.Label19[72], {360, 5400, 615, 615}},    // bottom-left
+        {form.Label19[80], {5400, 5400, 615, 615}},   // bottom-right
+        {form.Label18[30], {2280, 2280, 615, 615}},   // answer layer
+        {form.Picture5[0], {2160, 240, 135, 5895}},   // first inner line
+        {form.Picture5[1], {240, 240, 135, 5895}},    // left edge
+        {form.Picture6[3], {360, 6000, 5655, 135}},   // bottom edge
+        {form.Label16[8], {5040, 6960, 615, 615}},    // last tile
+        {form.Label17, {6000, 6960, 615, 615}},       // selection box
+        {form.Label1, {6240, 1440, 1695, 495}},
+        {form.Text1, {6600, 1320, 735, 420}},         // number box
+        {form.Command5, {7800, 1200, 375, 375}},
+        {form.Command1, {8880, 1200, 1215, 735}},     // set problem
+        {form.Label4, {6960, 2745, 2295, 270}},
+        {form.Text3, {7320, 4200, 2775, 495}},        // time box
+        {form.Label21, {6840, 5400, 3255, 3135}},     // explanation panel
+        {form.Label11, {6840, 5400, 3255, 3135}},     // how-to-play panel
+        {form.Label20, {240, 7560, 5415, 375}},       // reading panel
+        {form.Label6, {240, 9120, 9855, 975}},        // rules
+        {form.Label13, {8280, 10200, 1695, 255}},     // date
+    };
+    for (const Place& p : places) {
+        const std::string name = desktop::controlName(form, p.control);
+        ASSERT_NE(face.widgetOf(p.control), nullptr) << name;
+        const forms::Rect& t = p.twips;
+        EXPECT_EQ(face.placeOf(p.control),
+                  QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15))
+            << name;
     }
 }
 
@@ -92,8 +90,11 @@ TEST_F(Layout, EachWidgetIsNamedAfterItsControl) {
 TEST_F(Layout, UpperControlsCoverLowerOnes) {
     // Play layer over answer layer; bars over the cells they overlap.
     EXPECT_EQ(face.controlAt(centreOf(form.Label19[30])), &form.Label19[30]);
-    EXPECT_EQ(face.controlAt(QPoint(144, 40)), &form.Picture5[0]);
-    EXPECT_EQ(face.controlAt(QPoint(40, 24)), &form.Picture6[0]);
+    const auto overlap = [](const forms::Control& a, const forms::Control& b) {
+        return desktop::toPixels(a.rect()).intersected(desktop::toPixels(b.rect())).center();
+    };
+    EXPECT_EQ(face.controlAt(overlap(form.Picture5[0], form.Label19[2])), &form.Picture5[0]);
+    EXPECT_EQ(face.controlAt(overlap(form.Picture6[0], form.Label19[0])), &form.Picture6[0]);
     // The number box stands in the gap of "第　　　　問".
     EXPECT_EQ(face.controlAt(centreOf(form.Text1)), &form.Text1);
 
@@ -118,26 +119,23 @@ TEST(Fonts, EachFaceResolvesToItsStandIn) {
         bool bold, italic;
     };
     const Case cases[] = {
-        {"G 12 (Label2)", f.Label2, "Mizunara9 PGothic", 16, false, false},
-        {"G 18 italic (Label9)", f.Label9, "Mizunara9 PGothic", 24, false, true},
-        {"G 18 bold (Text3)", f.Text3, "Mizunara9 PGothic", 24, true, false},
-        {"G 9 (Command8)", f.Command8, "Mizunara9 PGothic", 12, false, false},
-        {"M 14.25 (Label21)", f.Label21, "Mizunara9 Mincho", 19, false, false},
-        {"M 11.25 (Label22)", f.Label22, "Mizunara9 Mincho", 15, false, false},
-        {"K 24 bold (Label19)", f.Label19[0], "KouzanBrushFont", 32, true, false},
-        {"K 24 bold (Label16)", f.Label16[4], "KouzanBrushFont", 32, true, false},
-        {"window's K 14.25 (Label20)", f.Label20, "KouzanBrushFont", 19, false, false},
+        {"G 12", f.Label2, "Mizunara9 PGothic", 16, false, false},
+        {"G 18 italic", f.Label9, "Mizunara9 PGothic", 24, false, true},
+        {"G 18 bold", f.Text3, "Mizunara9 PGothic", 24, true, false},
+        {"G 9", f.Command8, "Mizunara9 PGothic", 12, false, false},
+        {"M 14.25", f.Label21, "Mizunara9 Mincho", 19, false, false},
+        {"M 11.25", f.Label22, "Mizunara9 Mincho", 15, false, false},
+        {"K 24 bold", f.Label19[0], "KouzanBrushFont", 32, true, false},
+        {"K 24 bold", f.Label16[4], "KouzanBrushFont", 32, true, false},
+        {"window's K 14.25", f.Label20, "KouzanBrushFont", 19, false, false},
     };
     for (const Case& c : cases) {
         const QFont font = face.widgetOf(c.control)->font();
-        const QFontInfo info(font);
-        std::cout << "[ font ] " << c.face << " -> " << info.family().toStdString() << ' '
-                  << info.pixelSize() << "px" << (info.bold() ? " bold" : "")
-                  << (info.italic() ? " italic" : "") << '\n';
-        EXPECT_EQ(info.family().toStdString(), c.family) << c.face;
-        EXPECT_EQ(font.pixelSize(), c.pixels) << c.face;
-        EXPECT_EQ(font.bold(), c.bold) << c.face;
-        EXPECT_EQ(font.italic(), c.italic) << c.face;
+        SCOPED_TRACE(desktop::controlName(f, c.control) + ", " + c.face);
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), c.family);
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
     }
     // What has no font of its own, such as a text box's menu, takes the
     // window's brush face.
@@ -154,6 +152,7 @@ TEST(Fonts, EveryFixedCaptionReadsWhole) {
         if (!label) continue;
         const auto* control = dynamic_cast<forms::Label*>(c);
         EXPECT_TRUE(label->readsWhole())
+            << desktop::controlName(face.form(), *c) << ": "
             << QString::fromStdU16String(control->caption()).toStdString();
     }
     // The check can fail: a caption far too long for its label.
@@ -189,7 +188,8 @@ void expectCaptionsInTheirFonts(desktop::Face& face, const std::string& step) {
             continue;  // text boxes take what the player types, in any font
         const std::u16string missing = missingIn(face.widgetOf(*c)->font(), caption);
         EXPECT_TRUE(missing.empty())
-            << step << ": " << QString::fromStdU16String(caption).toStdString() << " lacks "
+            << step << ": " << desktop::controlName(face.form(), *c) << " "
+            << QString::fromStdU16String(caption).toStdString() << " lacks "
             << QString::fromStdU16String(missing).toStdString();
     }
 }
@@ -281,7 +281,8 @@ TEST(Fonts, CutFacesDrawLikeTheWholeFaces) {
             const QString caption = QString::fromStdU16String(label->caption());
             for (qsizetype at = 0; at < caption.size(); at += 40) {
                 const QString piece = caption.mid(at, 40);
-                EXPECT_EQ(draw(cut, piece), draw(original, piece)) << piece.toStdString();
+                EXPECT_EQ(draw(cut, piece), draw(original, piece))
+                    << desktop::controlName(f, *c) << ": " << piece.toStdString();
             }
             ++compared;
         }

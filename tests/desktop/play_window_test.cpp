@@ -8,6 +8,7 @@
 
 #include "Helpers.h"
 #include "board/Colors.h"
+#include "desktop/ControlNames.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ TEST_F(PlayWindow, WholeGameWonThroughTheWindow) {
     EXPECT_FALSE(face.timer().isActive());
     const QImage won = shot();
     won.save(shotsDir() + QStringLiteral("/won.png"));
-    for (int i = 0; i < 81; ++i) EXPECT_EQ(cellColour(won, i), qRgb(255, 255, 255)) << i;
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(cellColour(won, i), qRgb(255, 255, 255)) << desktop::controlName(form, form.Label19[i]);
     EXPECT_GT(darkIn(won, inner(form.Label3)), 50) << "the win message shows";
 }
 
@@ -77,10 +79,11 @@ TEST_F(PlayWindow, RevealShowsTheAnswerLayerInEveryCell) {
     const QImage answer = shot();
     answer.save(shotsDir() + QStringLiteral("/answer-shown.png"));
     for (int i = 0; i < 81; ++i) {
-        ASSERT_FALSE(form.Label19[i].visible()) << i;
-        EXPECT_EQ(face.controlAt(centreOf(form.Label18[i])), &form.Label18[i]) << i;
-        EXPECT_EQ(cellColour(answer, i), qRgb(255, 255, 255)) << i;
-        EXPECT_GT(darkIn(answer, inner(form.Label18[i])), 30) << "the answer's glyph, cell " << i;
+        SCOPED_TRACE(desktop::controlName(form, form.Label18[i]));
+        ASSERT_FALSE(form.Label19[i].visible());
+        EXPECT_EQ(face.controlAt(centreOf(form.Label18[i])), &form.Label18[i]);
+        EXPECT_EQ(cellColour(answer, i), qRgb(255, 255, 255));
+        EXPECT_GT(darkIn(answer, inner(form.Label18[i])), 30) << "the answer's glyph";
     }
 }
 

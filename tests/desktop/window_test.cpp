@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "Helpers.h"
+#include "desktop/ControlNames.h"
 
 namespace {
 
@@ -36,12 +37,19 @@ TEST_F(Window, AsFirstSeen) {
         const QRect cell = desktop::toPixels(form.Label19[i].rect());
         EXPECT_EQ(image.pixel(cell.center()), qRgb(255, 255, 255)) << "cell " << i;
     }
-    EXPECT_TRUE(isDark(image.pixel(64, 40))) << "line between cells 0 and 1";
+    const auto pixels = [](const forms::Control& c) { return desktop::toPixels(c.rect()); };
+    const QPoint between(pixels(form.Label19[1]).left(), pixels(form.Label19[0]).center().y());
+    EXPECT_TRUE(isDark(image.pixel(between))) << "line between cells 0 and 1";
 
     // "第　　　　問" and "お手つき回数　　　　回" keep their last character on
     // the line, in the part of the label that no box or button covers.
-    EXPECT_GT(darkPixels(image, QRect(490, 96, 30, 33)), 20) << "問 of Label1";
-    EXPECT_GT(darkPixels(image, QRect(586, 183, 31, 18)), 20) << "回 of Label4";
+    const QRect label1 = pixels(form.Label1), label4 = pixels(form.Label4);
+    const QRect afterText1(QPoint(pixels(form.Text1).right() + 1, label1.top()),
+                           QPoint(pixels(form.Command5).left() - 1, label1.bottom()));
+    const QRect afterText2(QPoint(pixels(form.Text2).right() + 1, label4.top()),
+                           label4.bottomRight());
+    EXPECT_GT(darkPixels(image, afterText1), 20) << "問 of Label1";
+    EXPECT_GT(darkPixels(image, afterText2), 20) << "回 of Label4";
 
     // The window's own fore colour (128, 0, 0) stays out of the controls:
     // the darkest pixel of "ことわざ" is grey, not red.
@@ -122,8 +130,8 @@ TEST_F(Window, ButtonFacesFlatInTheirBackColourWithPressAndFocusShown) {
         const int inkOrFlat = count(up, r, [&](QRgb p) {
             return p == back.rgb() || qGray(p) < qGray(back.rgb());
         });
-        EXPECT_GT(flat * 2, r.width() * r.height()) << b->left() << "," << b->top();
-        EXPECT_EQ(inkOrFlat, r.width() * r.height()) << b->left() << "," << b->top();
+        EXPECT_GT(flat * 2, r.width() * r.height()) << desktop::controlName(form, *b);
+        EXPECT_EQ(inkOrFlat, r.width() * r.height()) << desktop::controlName(form, *b);
     }
 
     const QRect r = desktop::toPixels(form.Command1.rect());
