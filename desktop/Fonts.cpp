@@ -50,16 +50,43 @@ void addOwnFonts() {
 
 }  // namespace
 
+const QStringList& installedFamilies() {
+    static const QStringList installed = [] {
+        addOwnFonts();
+        return QFontDatabase::families();
+    }();
+    return installed;
+}
+
+std::vector<MissingFace> missingFaces(const QStringList& installed) {
+    const MissingFace debian[] = {
+        {QStringLiteral("IPAPGothic"), QStringLiteral("fonts-ipafont-gothic")},
+        {QStringLiteral("IPAMincho"), QStringLiteral("fonts-ipafont-mincho")},
+        {QStringLiteral("KouzanBrushFont"), QStringLiteral("fonts-kouzan-mouhitsu")},
+    };
+    const forms::FontFamily families[] = {forms::FontFamily::Gothic, forms::FontFamily::Mincho,
+                                          forms::FontFamily::Kaisho};
+    std::vector<MissingFace> missing;
+    for (std::size_t k = 0; k < std::size(families); ++k) {
+        // Up to Debian's face the list names the same face; after it come
+        // other faces standing in.
+        const QStringList candidates = familiesFor(families[k]);
+        const QStringList same = candidates.mid(0, candidates.indexOf(debian[k].face) + 1);
+        const bool there = std::any_of(same.begin(), same.end(), [&](const QString& name) {
+            return installed.contains(name, Qt::CaseInsensitive);
+        });
+        if (!there) missing.push_back(debian[k]);
+    }
+    return missing;
+}
+
 QString installedFamily(forms::FontFamily family) {
     static std::array<QString, 3> chosen;
     QString& name = chosen.at(static_cast<std::size_t>(family));
     if (name.isEmpty()) {
         // QFontDatabase::hasFamily() would first ask fontconfig for an alias
         // of each name; the list of installed families needs no such look-up.
-        static const QStringList installed = [] {
-            addOwnFonts();
-            return QFontDatabase::families();
-        }();
+        const QStringList& installed = installedFamilies();
         const QStringList candidates = familiesFor(family);
         name = candidates.back();
         for (const QString& c : candidates) {

@@ -5,13 +5,29 @@
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <vector>
 
 #include "forms/Font.h"
 
 namespace desktop {
 
-// The face the window asks for, then the stand-in that Debian ships.
+// The face the window asks for, then its stand-ins: the game's own cut and
+// the face Debian ships.
 QStringList familiesFor(forms::FontFamily family);
+
+// Installed font families, the game's own cut faces among them; listed once.
+const QStringList& installedFamilies();
+
+// A face whose text is drawn in another face, and the Debian package that
+// holds it.
+struct MissingFace {
+    QString face;
+    QString package;
+};
+// The faces `installed` (font families) lacks under every one of their names:
+// the gothic or mincho face when neither the face asked for, the game's cut
+// nor Debian's face is there; the brush face when it is not there itself.
+std::vector<MissingFace> missingFaces(const QStringList& installed);
 
 // The first of familiesFor() that is installed, decided once: asking
 // fontconfig for a family it lacks sends every look-up through its slow

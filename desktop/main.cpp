@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFontDatabase>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -58,27 +57,11 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 // The game still starts without its fonts, in whatever face fontconfig
-// finds; one line says which family is missing and where it comes from.
+// finds; one line says which face is missing and where it comes from.
 void reportMissingFonts() {
-    struct Needed {
-        forms::FontFamily family;
-        const char* face;
-        const char* package;
-    };
-    const Needed needed[] = {
-        {forms::FontFamily::Gothic, "IPAPGothic", "fonts-ipafont-gothic"},
-        {forms::FontFamily::Mincho, "IPAMincho", "fonts-ipafont-mincho"},
-        {forms::FontFamily::Kaisho, "KouzanBrushFont", "fonts-kouzan-mouhitsu"},
-    };
-    const QStringList installed = QFontDatabase::families();
     QStringList missing;
-    for (const Needed& n : needed) {
-        const QString asked = desktop::familiesFor(n.family).front();
-        if (!installed.contains(asked, Qt::CaseInsensitive) &&
-            !installed.contains(QLatin1String(n.face), Qt::CaseInsensitive))
-            missing << QStringLiteral("%1 (Debian package %2)")
-                           .arg(QLatin1String(n.face), QLatin1String(n.package));
-    }
+    for (const desktop::MissingFace& m : desktop::missingFaces(desktop::installedFamilies()))
+        missing << QStringLiteral("%1 (Debian package %2)").arg(m.face, m.package);
     if (!missing.isEmpty())
         std::fprintf(stderr, "mizunara9: font not installed: %s; text is drawn in another face.\n",
                      qPrintable(missing.join(QStringLiteral(", "))));

@@ -13,6 +13,7 @@
 #include "Helpers.h"
 #include "board/Colors.h"
 #include "desktop/ControlNames.h"
+#include "desktop/Fonts.h"
 #include "desktop/Widgets.h"
 
 using Layout = ShownFace;
@@ -142,6 +143,38 @@ TEST(Fonts, EachFaceResolvesToItsStandIn) {
     for (const QFont& inherited : {face.window().font(), QApplication::font()}) {
         EXPECT_EQ(QFontInfo(inherited).family().toStdString(), "KouzanBrushFont");
         EXPECT_EQ(inherited.pixelSize(), 19);
+    }
+}
+
+// The start-up line names a face only when its text is drawn in another.
+TEST(Fonts, MissingFacesAreThoseDrawnInAnotherFace) {
+    const QString gothic = QStringLiteral("IPAPGothic"), mincho = QStringLiteral("IPAMincho"),
+                  brush = QStringLiteral("KouzanBrushFont");
+    const QString cutGothic = QStringLiteral("Mizunara9 PGothic"),
+                  cutMincho = QStringLiteral("Mizunara9 Mincho");
+    struct Case {
+        const char* what;
+        QStringList installed;
+        QStringList missing;
+    };
+    const Case cases[] = {
+        {"everything", {gothic, mincho, brush, cutGothic, cutMincho}, {}},
+        {"the cut faces and the brush face", {cutGothic, cutMincho, brush}, {}},
+        {"the cut faces alone", {cutGothic, cutMincho, QStringLiteral("DejaVu Sans")}, {brush}},
+        {"Debian's faces alone", {gothic, mincho, brush}, {}},
+        {"the faces asked for", {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"), brush}, {}},
+        {"names in other case", {QStringLiteral("ipapgothic"), QStringLiteral("IPAMINCHO"), brush}, {}},
+        {"the mincho faces stand in for the brush face, not for the gothic one",
+         {mincho, cutMincho}, {gothic, brush}},
+        {"none", {QStringLiteral("DejaVu Sans")}, {gothic, mincho, brush}},
+    };
+    for (const Case& c : cases) {
+        QStringList missing;
+        for (const desktop::MissingFace& m : desktop::missingFaces(c.installed)) {
+            missing << m.face;
+            EXPECT_FALSE(m.package.isEmpty()) << c.what;
+        }
+        EXPECT_EQ(missing, c.missing) << c.what;
     }
 }
 
