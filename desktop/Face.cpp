@@ -118,16 +118,15 @@ void Face::attachCells(const Stack& stack) {
         const bool play = k >= f.Label18.size() && k < f.Label18.size() + f.Label19.size() &&
                           stack[k] == &f.Label19[k - f.Label18.size()];
         if (!answer && !play) continue;
-        cellIndex_.emplace(stack[k], cells.size());
+        const std::size_t cell = cells.size();
+        cellIndex_.emplace(stack[k], cell);
         cells.push_back(static_cast<const forms::Label*>(stack[k]));
         cellClear.push_back(clearRightOf(stack, k));
+        stack[k]->setListener([this, cell] { cells_->sync(cell); });
     }
     cells_ = new CellsWidget(cells, cellClear, window_.get());
     cells_->setObjectName(QStringLiteral("Label18_Label19"));
-    for (const auto& [control, k] : cellIndex_) {
-        widgets_.emplace(control, cells_);
-        const_cast<forms::Control*>(control)->setListener([this, k = k] { cells_->sync(k); });
-    }
+    for (const auto& entry : cellIndex_) widgets_.emplace(entry.first, cells_);
     cells_->onClick = [&f](std::size_t k) {
         // Only the play layer answers a click.
         if (k >= f.Label18.size()) f.Label19_Click(static_cast<int>(k - f.Label18.size()));
