@@ -31,7 +31,7 @@ void CellClick(benchmark::State& state) {
     f.Label16_MouseDown(0);
     f.Label16_Click(0);
     for (auto _ : state) {
-        f.otetsuki = 0;       // stay in play: a miss on a given cell each time
+        f.otetsuki = 0;  // stay in play: a miss on a given cell each time
         f.Label19_Click(0);
         benchmark::DoNotOptimize(f.nokori);
     }

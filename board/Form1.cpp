@@ -40,9 +40,9 @@ std::array<T, N> makeArray(F&& make) {
 }
 
 forms::Label cell(int i, Border border) {
-    return forms::Label(Rect{kCellPos[i % 9], kCellPos[i / 9], kCell, kCell},
-                        Look{.font = K(24, true), .back = kWhite, .border = border,
-                             .align = Align::Centre});
+    return forms::Label(
+        Rect{kCellPos[i % 9], kCellPos[i / 9], kCell, kCell},
+        Look{.font = K(24, true), .back = kWhite, .border = border, .align = Align::Centre});
 }
 
 forms::CommandButton button(Rect r, Font f, std::u16string caption) {
@@ -50,8 +50,8 @@ forms::CommandButton button(Rect r, Font f, std::u16string caption) {
 }
 
 std::u16string rulesCaption() {
-    return u"\u3000ミズナラ字盤（全１００問）" + std::u16string(37, u' ') +
-           u"\u3000\u3000\u3000" + std::u16string(10, u' ') +
+    return u"\u3000ミズナラ字盤（全１００問）" + std::u16string(37, u' ') + u"\u3000\u3000\u3000" +
+           std::u16string(10, u' ') +
            u"\u3000ルール\u3000\u3000"
            u"９Ｘ９のワクにことわざの９文字が縦９列・横９列のおよび太線で囲まれた"
            u"３Ｘ３の各ブロックに重複しないように１文字ずつ入ります。";
@@ -82,27 +82,32 @@ Form1::Form1(forms::System& system)
           constexpr int top[4] = {240, 2160, 4080, 6000};
           return forms::PictureBox(Rect{360, top[i], 5655, 135});
       })),
-      Label2(Rect{240, 6480, 2295, 255}, Look{.font = G(12), .align = Align::Centre},
-             u"ことわざ"),
+      Label2(Rect{240, 6480, 2295, 255}, Look{.font = G(12), .align = Align::Centre}, u"ことわざ"),
       Label16(makeArray<forms::Label, 9>([](int k) {
           return forms::Label(Rect{240 + 600 * k, 6960, kCell, kCell},
-                              Look{.font = K(24, true), .back = kWhite,
-                                   .border = Border::Single, .align = Align::Centre});
+                              Look{.font = K(24, true),
+                                   .back = kWhite,
+                                   .border = Border::Single,
+                                   .align = Align::Centre});
       })),
       Label5(Rect{5640, 6600, 1215, 375}, Look{.font = G(11.25)}, u"\u3000選択文字"),
-      Label17(Rect{6000, 6960, kCell, kCell},
-              Look{.font = K(24, true), .back = kCream, .border = Border::Single,
-                   .align = Align::Centre}),
+      Label17(Rect{6000, 6960, kCell, kCell}, Look{.font = K(24, true),
+                                                   .back = kCream,
+                                                   .border = Border::Single,
+                                                   .align = Align::Centre}),
       Label9(Rect{6240, 240, 3855, 495},
-             Look{.font = G(18, false, true), .fore = board::kRed,
-                  .back = board::kPaleCyan, .align = Align::Centre},
+             Look{.font = G(18, false, true),
+                  .fore = board::kRed,
+                  .back = board::kPaleCyan,
+                  .align = Align::Centre},
              u"ミズナラ字盤"),
       Label10(Rect{6240, 720, 3855, 375},
-              Look{.font = G(14.25, false, true), .fore = board::kPurple,
-                   .back = board::kPink, .align = Align::Centre},
+              Look{.font = G(14.25, false, true),
+                   .fore = board::kPurple,
+                   .back = board::kPink,
+                   .align = Align::Centre},
               u"全１００問"),
-      Label1(Rect{6240, 1440, 1695, 495}, Look{.font = G(15.75)},
-             u"第\u3000\u3000\u3000\u3000問"),
+      Label1(Rect{6240, 1440, 1695, 495}, Look{.font = G(15.75)}, u"第\u3000\u3000\u3000\u3000問"),
       Text1(Rect{6600, 1320, 735, 420}, Look{.font = G(14.25), .align = Align::Centre}, u"1"),
       Command5(button(Rect{7800, 1200, 375, 375}, G(11.25), u"△")),
       Command3(button(Rect{8160, 1200, 375, 375}, G(11.25), u"▲")),
@@ -115,27 +120,32 @@ Form1::Form1(forms::System& system)
       Label4(Rect{6960, 2745, 2295, 270}, Look{.font = G(11.25)},
              u"お手つき回数\u3000\u3000\u3000\u3000回"),
       Text2(Rect{8400, 2640, 375, 375}, Look{.font = G(11.25), .align = Align::Centre}),
-      Label3(Rect{6360, 3120, 3735, 735},
-             Look{.font = G(11.25, true), .fore = board::kDarkRed, .back = kCream,
-                  .border = Border::Single, .align = Align::Centre}),
-      Label7(Rect{6360, 4320, 855, 495}, Look{.font = G(15.75), .align = Align::Centre},
-             u"時間"),
+      Label3(Rect{6360, 3120, 3735, 735}, Look{.font = G(11.25, true),
+                                               .fore = board::kDarkRed,
+                                               .back = kCream,
+                                               .border = Border::Single,
+                                               .align = Align::Centre}),
+      Label7(Rect{6360, 4320, 855, 495}, Look{.font = G(15.75), .align = Align::Centre}, u"時間"),
       Text3(Rect{7320, 4200, 2775, 495}, Look{.font = G(18, true), .align = Align::Centre}),
       Timer1(100),
       Command9(button(Rect{2880, 6480, 1335, 375}, G(11.25), u"読み")),
       Command10(button(Rect{4320, 6480, 1335, 375}, G(11.25), u"解\u3000説")),
       Command8(button(Rect{7680, 4920, 1935, 375}, G(9), u"遊び方")),
-      Label20(Rect{240, 7560, 5415, 375},
-              Look{.font = kFont, .back = kWhite, .border = Border::Single,
-                   .align = Align::Centre}),
-      Label21(Rect{6840, 5400, 3255, 3135},
-              Look{.font = M(14.25), .fore = kGreen, .back = kWhite,
-                   .border = Border::Single, .visible = false}),
+      Label20(
+          Rect{240, 7560, 5415, 375},
+          Look{.font = kFont, .back = kWhite, .border = Border::Single, .align = Align::Centre}),
+      Label21(Rect{6840, 5400, 3255, 3135}, Look{.font = M(14.25),
+                                                 .fore = kGreen,
+                                                 .back = kWhite,
+                                                 .border = Border::Single,
+                                                 .visible = false}),
       Label11(Rect{6840, 5400, 3255, 3135},
               Look{.font = G(11.25), .fore = kGreen, .back = kWhite, .border = Border::Single},
               kHowToPlay),
       Label8(Rect{240, 8400, 6015, 375},
-             Look{.font = G(18), .fore = board::kBrightGreen, .back = board::kPaleCyan,
+             Look{.font = G(18),
+                  .fore = board::kBrightGreen,
+                  .back = board::kPaleCyan,
                   .align = Align::Centre},
              u"wum59r-jギャラリー\u3000パズルコーナー"),
       Label12(Rect{240, 8760, 3495, 315}, Look{.font = G(11.25), .fore = kGreen},
@@ -143,8 +153,7 @@ Form1::Form1(forms::System& system)
       Label15(Rect{4080, 8760, 3495, 255}, Look{.font = G(11.25), .fore = kGreen},
               u"メール\u3000info@example.jp"),
       Label6(Rect{240, 9120, 9855, 975},
-             Look{.font = G(14.25, true), .fore = board::kPeriwinkle,
-                  .back = board::kPaleGreen},
+             Look{.font = G(14.25, true), .fore = board::kPeriwinkle, .back = board::kPaleGreen},
              rulesCaption()),
       Label22(Rect{240, 10200, 7935, 255}, Look{.font = M(11.25), .fore = board::kTeal},
               u"ミズナラ字盤出版用原稿あります。お問い合わせは。メールで！"),

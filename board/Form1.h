@@ -31,36 +31,36 @@ public:
     static constexpr int kClientHeight = 10620;  // twips
     static constexpr int kLeft = 870, kTop = 1905;
     static const std::u16string kCaption;
-    static const forms::Font kFont;               // the window's own font
+    static const forms::Font kFont;  // the window's own font
     static constexpr forms::Color kForeColor = board::kMaroon;
 
     // --- controls ---
-    std::array<forms::Label, 81> Label19;   // play layer
-    std::array<forms::Label, 81> Label18;   // answer layer
+    std::array<forms::Label, 81> Label19;       // play layer
+    std::array<forms::Label, 81> Label18;       // answer layer
     std::array<forms::PictureBox, 4> Picture5;  // vertical block bars
     std::array<forms::PictureBox, 4> Picture6;  // horizontal block bars
 
-    forms::Label Label2;                    // heading of the choice row
-    std::array<forms::Label, 9> Label16;    // choice tiles
+    forms::Label Label2;                  // heading of the choice row
+    std::array<forms::Label, 9> Label16;  // choice tiles
     forms::Label Label5;
-    forms::Label Label17;                   // selection box
+    forms::Label Label17;  // selection box
 
     forms::Label Label9, Label10, Label1;
-    forms::TextBox Text1;                   // number box
+    forms::TextBox Text1;  // number box
     forms::CommandButton Command5, Command3, Command6, Command4;
     forms::CommandButton Command1, Command7, Command2;
 
     forms::Label Label4;
-    forms::TextBox Text2;                   // miss counter
-    forms::Label Label3;                    // status line
+    forms::TextBox Text2;  // miss counter
+    forms::Label Label3;   // status line
     forms::Label Label7;
-    forms::TextBox Text3;                   // time box
+    forms::TextBox Text3;  // time box
     forms::Timer Timer1;
 
     forms::CommandButton Command9, Command10, Command8;
-    forms::Label Label20;                   // reading panel
-    forms::Label Label21;                   // explanation panel
-    forms::Label Label11;                   // how-to-play panel
+    forms::Label Label20;  // reading panel
+    forms::Label Label21;  // explanation panel
+    forms::Label Label11;  // how-to-play panel
 
     forms::Label Label8, Label12, Label15, Label6, Label22, Label13;
 
@@ -140,7 +140,7 @@ public:
 
 private:
     static constexpr std::int16_t kMissLimit = 10;  // the miss that loses
-    static constexpr int kTickMs = 1000;             // the clock's one-second tick
+    static constexpr int kTickMs = 1000;            // the clock's one-second tick
 
     // The three steps of a set-up with a good number.
     void fillTables();

@@ -19,16 +19,20 @@ void step(forms::TextBox& box, Test wraps, const char16_t* wrapText, double delt
 }  // namespace
 
 void Form1::Command3_Click() {
-    step(Text1, [](double v) { return v >= 100; }, u"1", 1);
+    step(
+        Text1, [](double v) { return v >= 100; }, u"1", 1);
 }
 void Form1::Command4_Click() {
-    step(Text1, [](double v) { return v <= 1; }, u"100", -1);
+    step(
+        Text1, [](double v) { return v <= 1; }, u"100", -1);
 }
 void Form1::Command5_Click() {
-    step(Text1, [](double v) { return v >= 91; }, u"1", 10);
+    step(
+        Text1, [](double v) { return v >= 91; }, u"1", 10);
 }
 void Form1::Command6_Click() {
-    step(Text1, [](double v) { return v <= 10; }, u"100", -10);
+    step(
+        Text1, [](double v) { return v <= 10; }, u"100", -10);
 }
 
 void Form1::Command7_Click() {

@@ -23,7 +23,7 @@ std::optional<std::string> folded(std::u16string_view text) {
     for (std::size_t i = b; i < e; ++i) {
         char16_t c = text[i];
         if (c >= u'\uFF01' && c <= u'\uFF5E') c = static_cast<char16_t>(c - 0xFEE0);  // full width
-        if (c == u'\u2212') c = u'-';  // minus sign
+        if (c == u'\u2212') c = u'-';                                                 // minus sign
         if (c >= 0x80 || c < 0x20) return std::nullopt;
         out.push_back(static_cast<char>(c));
     }

@@ -1,9 +1,10 @@
 #include "desktop/DesktopSystem.h"
 
-#include <QApplication>
 #include <alsa/asoundlib.h>
 #include <canberra.h>
 #include <dlfcn.h>
+
+#include <QApplication>
 
 namespace desktop {
 
@@ -30,8 +31,8 @@ const SoundLibrary& soundLibrary() {
     static const SoundLibrary library = [] {
         SoundLibrary l;
         if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
-            if (auto quiet = symbol<decltype(&snd_lib_error_set_handler)>(
-                    alsa, "snd_lib_error_set_handler"))
+            if (auto quiet =
+                    symbol<decltype(&snd_lib_error_set_handler)>(alsa, "snd_lib_error_set_handler"))
                 quiet(quietAlsa);
         }
         void* canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_GLOBAL);

@@ -94,8 +94,8 @@ void Face::setUpWindow() {
     w.setFixedSize(Form1::kClientWidth / kTwipsPerPixel, Form1::kClientHeight / kTwipsPerPixel);
     w.move(Form1::kLeft / kTwipsPerPixel, Form1::kTop / kTwipsPerPixel);
     QPalette own = QGuiApplication::palette();
-    own.setColor(QPalette::WindowText, QColor(Form1::kForeColor.r, Form1::kForeColor.g,
-                                              Form1::kForeColor.b));
+    own.setColor(QPalette::WindowText,
+                 QColor(Form1::kForeColor.r, Form1::kForeColor.g, Form1::kForeColor.b));
     w.setPalette(own);
 }
 

@@ -148,9 +148,7 @@ QFont fitted(const QFont& font, const QString& text, QSizeF size, Qt::Alignment 
         narrow.setStretch(stretch);
         return narrow;
     };
-    const auto fits = [&](int stretch) {
-        return readsWhole(narrowed(stretch), text, size, align);
-    };
+    const auto fits = [&](int stretch) { return readsWhole(narrowed(stretch), text, size, align); };
     int guess = kWidest;
     const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
     if (natural > size.width() && natural > 0) {

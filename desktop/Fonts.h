@@ -50,9 +50,8 @@ bool readsWhole(const QFont& font, const QString& text, QSizeF size, Qt::Alignme
 
 // The font in which `text` reads whole inside a box of `size`: `font` itself
 // when it fits; else the same face narrowed just enough (the widest stretch
-// that fits, searched from where the text's width puts it). A box that holds one line takes the text on
-// one line. When no narrowing helps, `font` is returned and the text is cut
-// off as usual.
+// that fits, searched from where the text's width puts it). A box that holds one line takes the
+// text on one line. When no narrowing helps, `font` is returned and the text is cut off as usual.
 QFont fitted(const QFont& font, const QString& text, QSizeF size, Qt::Alignment align);
 
 }  // namespace desktop

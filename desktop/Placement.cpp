@@ -7,8 +7,8 @@
 
 namespace desktop {
 
-Placement placeWindow(const QRect& available, QPoint design, QSize content,
-                      const QMargins& frame, int scrollBar) {
+Placement placeWindow(const QRect& available, QPoint design, QSize content, const QMargins& frame,
+                      int scrollBar) {
     const int roomW = available.width() - frame.left() - frame.right();
     const int roomH = available.height() - frame.top() - frame.bottom();
     bool barBelow = content.width() > roomW;
@@ -19,8 +19,10 @@ Placement placeWindow(const QRect& available, QPoint design, QSize content,
     const QSize client(std::min(roomW, content.width() + (barBeside ? scrollBar : 0)),
                        std::min(roomH, content.height() + (barBelow ? scrollBar : 0)));
     const QSize outer = client.grownBy(frame);
-    const int x = std::max(available.left(), std::min(design.x(), available.right() + 1 - outer.width()));
-    const int y = std::max(available.top(), std::min(design.y(), available.bottom() + 1 - outer.height()));
+    const int x =
+        std::max(available.left(), std::min(design.x(), available.right() + 1 - outer.width()));
+    const int y =
+        std::max(available.top(), std::min(design.y(), available.bottom() + 1 - outer.height()));
     return {QRect(QPoint(x, y), outer), client, barBelow || barBeside};
 }
 

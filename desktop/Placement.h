@@ -22,8 +22,8 @@ struct Placement {
 
 // `design` is the frame's design place, `content` the window's fixed size,
 // `frame` the window manager's margins, `scrollBar` a scroll bar's width.
-Placement placeWindow(const QRect& available, QPoint design, QSize content,
-                      const QMargins& frame, int scrollBar);
+Placement placeWindow(const QRect& available, QPoint design, QSize content, const QMargins& frame,
+                      int scrollBar);
 
 // Shows `content`, a window of fixed size, placed on its screen with its
 // frame at `design` from the screen's top left. Where it does not fit, it is

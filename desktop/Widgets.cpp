@@ -158,8 +158,8 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- cells ---
 
-CellsWidget::CellsWidget(std::vector<const forms::Label*> cells,
-                         const std::vector<int>& clearRight, QWidget* parent)
+CellsWidget::CellsWidget(std::vector<const forms::Label*> cells, const std::vector<int>& clearRight,
+                         QWidget* parent)
     : QWidget(parent) {
     QRect all;
     for (const forms::Label* c : cells) all |= toPixels(c->rect());
@@ -264,8 +264,8 @@ TextBoxWidget::TextBoxWidget(forms::TextBox& control, QWidget* parent)
 }
 
 void TextBoxWidget::sync() {
-    setPalette(controlPalette(QPalette::Base, control_.backColor(), QPalette::Text,
-                              control_.foreColor()));
+    setPalette(
+        controlPalette(QPalette::Base, control_.backColor(), QPalette::Text, control_.foreColor()));
     const QString text = toQString(control_.text());
     if (text != this->text()) setText(text);
     setVisible(control_.visible());
@@ -304,8 +304,8 @@ BarWidget::BarWidget(const forms::PictureBox& control, QWidget* parent)
 
 void BarWidget::sync() {
     // No colour of its own until set: the platform's face colour.
-    setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
-                              std::nullopt));
+    setPalette(
+        controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText, std::nullopt));
     update();
 }
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <QWidget>
 #include <QTextLayout>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -40,7 +40,8 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         } else {
             // Qt's reason, then the list of platforms it offers.
             QString line = platformReason;
-            const qsizetype available = message.indexOf(QStringLiteral("Available platform plugins"));
+            const qsizetype available =
+                message.indexOf(QStringLiteral("Available platform plugins"));
             if (available >= 0) line += QStringLiteral("; ") + message.mid(available).simplified();
             if (line.isEmpty()) line = message.simplified();
             std::fprintf(stderr, "mizunara9: the Qt platform '%s' cannot start: %s\n",

@@ -9,7 +9,8 @@
 namespace {
 
 template <std::size_t N>
-void copyInto(std::array<std::optional<DigitGrid>, 301>& slots, std::size_t first, const DigitGrid (&grids)[N]) {
+void copyInto(std::array<std::optional<DigitGrid>, 301>& slots, std::size_t first,
+              const DigitGrid (&grids)[N]) {
     for (std::size_t i = 0; i < N; ++i) slots[first + i] = grids[i];
 }
 

@@ -1,8 +1,9 @@
 // From a player's click on a cell to the repainted window, in the Qt face.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
-#include <benchmark/benchmark.h>
 
 #include "desktop/Face.h"
 #include "desktop/Pixels.h"

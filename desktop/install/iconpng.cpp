@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
         {icon32mono, "HighContrast", "32x32", QImage::Format_Mono},
     };
     for (const Target& t : targets) {
-        const QString dir = QStringLiteral("%1/%2/%3/apps").arg(out, QLatin1String(t.theme),
-                                                                  QLatin1String(t.size));
+        const QString dir =
+            QStringLiteral("%1/%2/%3/apps").arg(out, QLatin1String(t.theme), QLatin1String(t.size));
         const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
         const QImage image = QImage(t.xpm).convertToFormat(t.format, Qt::ThresholdDither);
         if (!QDir().mkpath(dir) || !image.save(file, "PNG")) {

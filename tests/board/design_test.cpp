@@ -22,9 +22,9 @@ TEST(Design, GridCellsFollowTheCellRule) {
     struct Case {
         int index, left, top;
     };
-    const Case cases[] = {{0, 360, 360},     {8, 5400, 360},   {72, 360, 5400},
-                          {80, 5400, 5400},  {30, 2280, 2280}, {1, 960, 360},
-                          {3, 2280, 360},    {27, 360, 2280},  {40, 2880, 2880}};
+    const Case cases[] = {{0, 360, 360},    {8, 5400, 360},   {72, 360, 5400},
+                          {80, 5400, 5400}, {30, 2280, 2280}, {1, 960, 360},
+                          {3, 2280, 360},   {27, 360, 2280},  {40, 2880, 2880}};
     for (const auto& c : cases) {
         for (const auto* layer : {&f.Label19, &f.Label18}) {
             const auto& cell = (*layer)[c.index];

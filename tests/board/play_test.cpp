@@ -56,7 +56,7 @@ TEST_F(Play, WholeGameOfProblemOneWon) {
         f.Timer1_Timer();
         ++ticks;
     }
-    EXPECT_EQ(sys.beeps, 0);  // right moves are silent
+    EXPECT_EQ(sys.beeps, 0);                    // right moves are silent
     EXPECT_EQ(f.Label17.caption().size(), 1u);  // the box keeps the last pick
     const std::u16string lastShown = f.Text3.text();
     fillAllBut(f, 1, 0);
@@ -249,15 +249,24 @@ TEST_F(Play, HandlersIgnoreAnIndexOutsideTheirArray) {
     };
     auto cellClick = [](Form1& g, int i) { g.Label19_Click(i); };
     const Case cases[] = {
-        {"Label16_MouseDown", -1, mouseDown},        {"Label16_MouseDown", 9, mouseDown},
-        {"Label16_MouseDown", 100000000, mouseDown}, {"Label16_MouseDown", kMin, mouseDown},
-        {"Label16_MouseDown", kMax, mouseDown},      {"Label16_Click", -1, tileClick},
-        {"Label16_Click", 9, tileClick},             {"Label16_Click", 100000000, tileClick},
-        {"Label16_Click", kMin, tileClick},          {"Label16_Click", kMax, tileClick},
-        {"sentaku", -1, recorded},                   {"sentaku", 9, recorded},
-        {"sentaku", 32767, recorded},                {"sentaku", -32768, recorded},
-        {"Label19_Click", -1, cellClick},            {"Label19_Click", 81, cellClick},
-        {"Label19_Click", 100000000, cellClick},     {"Label19_Click", kMin, cellClick},
+        {"Label16_MouseDown", -1, mouseDown},
+        {"Label16_MouseDown", 9, mouseDown},
+        {"Label16_MouseDown", 100000000, mouseDown},
+        {"Label16_MouseDown", kMin, mouseDown},
+        {"Label16_MouseDown", kMax, mouseDown},
+        {"Label16_Click", -1, tileClick},
+        {"Label16_Click", 9, tileClick},
+        {"Label16_Click", 100000000, tileClick},
+        {"Label16_Click", kMin, tileClick},
+        {"Label16_Click", kMax, tileClick},
+        {"sentaku", -1, recorded},
+        {"sentaku", 9, recorded},
+        {"sentaku", 32767, recorded},
+        {"sentaku", -32768, recorded},
+        {"Label19_Click", -1, cellClick},
+        {"Label19_Click", 81, cellClick},
+        {"Label19_Click", 100000000, cellClick},
+        {"Label19_Click", kMin, cellClick},
         {"Label19_Click", kMax, cellClick},
     };
     for (const auto& c : cases) {
@@ -270,7 +279,8 @@ TEST_F(Play, HandlersIgnoreAnIndexOutsideTheirArray) {
         const Snapshot before = snapshot(g);
         c.press(g, c.index);
         if (std::string(c.handler) == "sentaku") g.sentaku = before.sentaku;
-        EXPECT_EQ(joined(differences(before, snapshot(g))), "") << c.handler << "(" << c.index << ")";
+        EXPECT_EQ(joined(differences(before, snapshot(g))), "")
+            << c.handler << "(" << c.index << ")";
         EXPECT_EQ(s.beeps, 0) << c.handler << "(" << c.index << ")";
     }
 }

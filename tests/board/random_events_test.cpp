@@ -6,15 +6,14 @@
 #include <random>
 
 #include "board/NumberText.h"
-
 #include "tests/board/Game.h"
 
 namespace {
 
 std::u16string randomText(std::mt19937& rng) {
-    static const std::u16string pool[] = {u"1",  u"100", u"0",    u"101", u"-3", u"abc",
-                                          u"",   u"2.5", u"７",   u"1e3", u"nan", u"99999999999",
-                                          u" 42", u"93", u"\u3000", u"-0"};
+    static const std::u16string pool[] = {u"1",   u"100", u"0",      u"101", u"-3",  u"abc",
+                                          u"",    u"2.5", u"７",     u"1e3", u"nan", u"99999999999",
+                                          u" 42", u"93",  u"\u3000", u"-0"};
     std::u16string s = pool[rng() % std::size(pool)];
     if (rng() % 4 == 0) s.push_back(static_cast<char16_t>(0x20 + rng() % 0x60));
     if (rng() % 8 == 0) s.push_back(static_cast<char16_t>(0x3000 + rng() % 0x100));
@@ -36,7 +35,8 @@ TEST(RandomEvents, InvariantsHoldAfterEveryEvent) {
         } else if (kind < 75) {
             f.Label19_Click(static_cast<int>(rng() % 81));
         } else if (kind < 80) {
-            f.Text1.setText(rng() % 2 ? randomText(rng) : board::plainNumber(static_cast<int>(1 + rng() % 100)));
+            f.Text1.setText(rng() % 2 ? randomText(rng)
+                                      : board::plainNumber(static_cast<int>(1 + rng() % 100)));
             f.Command1_Click();
             laidOut = laidOut || !f.Label18[0].caption().empty();
         } else if (kind < 83) {
@@ -64,9 +64,9 @@ TEST(RandomEvents, InvariantsHoldAfterEveryEvent) {
         }
         ASSERT_GE(f.otetsuki, 0);
         const std::u16string& status = f.Label3.caption();
-        const bool known = std::find(std::begin(messages), std::end(messages), status) !=
-                               std::end(messages) ||
-                           status.rfind(u"正解です。時間は", 0) == 0;
+        const bool known =
+            std::find(std::begin(messages), std::end(messages), status) != std::end(messages) ||
+            status.rfind(u"正解です。時間は", 0) == 0;
         ASSERT_TRUE(known);
         if (laidOut) {
             ASSERT_NE(f.Label19[1].visible(), f.Label18[1].visible());

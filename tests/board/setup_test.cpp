@@ -116,10 +116,10 @@ TEST(SetUp, RestartsFromEveryPhaseAndPanelState) {
     f.Form_Load();
     setProblem(f, 1);
     pickTile(f, 3);
-    f.Command2_Click();      // answer shown
-    f.Command9_Click();      // reading shown (it was hidden by set-up)
-    f.Command8_Click();      // how-to-play hidden
-    f.Command10_Click();     // explanation shown, Command8 hidden
+    f.Command2_Click();                              // answer shown
+    f.Command9_Click();                              // reading shown (it was hidden by set-up)
+    f.Command8_Click();                              // how-to-play hidden
+    f.Command10_Click();                             // explanation shown, Command8 hidden
     for (int i = 0; i < 9; ++i) f.Command2_Click();  // lost
     ASSERT_EQ(f.Timer1.interval(), 0);
     ASSERT_EQ(f.Text3.text(), u"");
@@ -203,9 +203,9 @@ TEST(SetUp, VisibleWritesComeInOrder) {
     name(f.Picture5, "Picture5");
     name(f.Picture6, "Picture6");
     const std::pair<const void*, const char*> single[] = {
-        {&f.Text2, "Text2"},   {&f.Label3, "Label3"},     {&f.Timer1, "Timer1"},
-        {&f.Text3, "Text3"},   {&f.Label20, "Label20"},   {&f.Label21, "Label21"},
-        {&f.Label2, "Label2"}, {&f.Command9, "Command9"}, {&f.Label11, "Label11"},
+        {&f.Text2, "Text2"},    {&f.Label3, "Label3"},     {&f.Timer1, "Timer1"},
+        {&f.Text3, "Text3"},    {&f.Label20, "Label20"},   {&f.Label21, "Label21"},
+        {&f.Label2, "Label2"},  {&f.Command9, "Command9"}, {&f.Label11, "Label11"},
         {&f.Label17, "Label17"}};
     for (const auto& [c, n] : single) names[c] = n;
 
@@ -316,7 +316,7 @@ TEST(SetUp, NumberBoxTexts) {
 // A refused number changes the status line and nothing else, in every
 // phase: a lost or won game stays over, a running clock runs on.
 TEST(SetUp, RefusedNumberCostsNothing) {
-    const std::u16string refused[] = {u"abc", u"", u"0",    u"101",    u"42.5",
+    const std::u16string refused[] = {u"abc", u"",      u"0",           u"101",   u"42.5",
                                       u"-7",  u"1e999", u"99999999999", u"\u3000"};
     for (const auto& phase : kPhases) {
         for (const auto& text : refused) {

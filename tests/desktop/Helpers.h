@@ -1,11 +1,12 @@
 #pragma once
 // Shared by the desktop tests: a shown window and clicks where a player
 // would click.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "desktop/Face.h"
 #include "desktop/Pixels.h"
@@ -22,9 +23,7 @@ struct ShownFace : ::testing::Test {
 
     QWindow* handle() { return face.window().windowHandle(); }
 
-    static QPoint centreOf(const forms::Control& c) {
-        return desktop::toPixels(c.rect()).center();
-    }
+    static QPoint centreOf(const forms::Control& c) { return desktop::toPixels(c.rect()).center(); }
 
     // Through the window, so only what lies on top at that point is hit.
     void clickAt(QPoint p, Qt::MouseButton b = Qt::LeftButton) {

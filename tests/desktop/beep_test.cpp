@@ -1,8 +1,8 @@
 // The beep: the desktop's event sound where it can play, else the bell.
 // Each case runs in a fresh process, so the sound library reads the sound
 // set-up of that case's home folder.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QDir>

@@ -17,14 +17,15 @@ constexpr forms::Color kWhite{255, 255, 255};
 // box shows which tile the handlers saw and in which order they ran.
 TEST_F(Mouse, TilePressRaisesMouseDownThenReleaseRaisesClick) {
     const std::u16string chars = u"猿も木から落ちる";
-    for (std::size_t k = 0; k < 9; ++k) form.Label16[k].setCaption(chars.substr(k % chars.size(), 1));
+    for (std::size_t k = 0; k < 9; ++k)
+        form.Label16[k].setCaption(chars.substr(k % chars.size(), 1));
 
     struct Case {
         const char* what;
         int pressOn, releaseOn;
         Qt::MouseButton button;
-        int sentaku;                  // after the press and after the release
-        const char16_t* selection;    // after the release
+        int sentaku;                // after the press and after the release
+        const char16_t* selection;  // after the release
     };
     const Case cases[] = {
         {"press and release on tile 3", 3, 3, Qt::LeftButton, 3, u"か"},
@@ -132,7 +133,6 @@ TEST(Buttons, ClickOrKeyOnTheFocusedButtonReachesTheHandler) {
     }
 }
 
-
 TEST(Clock, TimerIntervalStartsAndStopsTheTicks) {
     desktop::Face face;
     Form1& form = face.form();
@@ -188,8 +188,9 @@ TEST_F(Keyboard, EnterInTheNumberBoxDoesNothing) {
     form.Text1.setText(u"0");
     QWidget* box = face.widgetOf(form.Text1);
     box->setFocus();
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
-                                         std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
         QTest::keyClick(handle(), key, modifiers);
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(form.Text1.text(), u"0");

@@ -33,28 +33,28 @@ TEST_F(Layout, EachWidgetSitsAtItsPixelRectangle) {
         forms::Rect twips;
     };
     const Place places[] = {
-        {form.Label19[0], {360, 360, 615, 615}},      // top-left cell
-        {form.Label19[8], {5400, 360, 615, 615}},     // top-right cell
-        {form.Label19[30], {2280, 2280, 615, 615}},   // centre block
-        {form.Label19[72], {360, 5400, 615, 615}},    // bottom-left
-        {form.Label19[80], {5400, 5400, 615, 615}},   // bottom-right
-        {form.Label18[30], {2280, 2280, 615, 615}},   // answer layer
-        {form.Picture5[0], {2160, 240, 135, 5895}},   // first inner line
-        {form.Picture5[1], {240, 240, 135, 5895}},    // left edge
-        {form.Picture6[3], {360, 6000, 5655, 135}},   // bottom edge
-        {form.Label16[8], {5040, 6960, 615, 615}},    // last tile
-        {form.Label17, {6000, 6960, 615, 615}},       // selection box
+        {form.Label19[0], {360, 360, 615, 615}},     // top-left cell
+        {form.Label19[8], {5400, 360, 615, 615}},    // top-right cell
+        {form.Label19[30], {2280, 2280, 615, 615}},  // centre block
+        {form.Label19[72], {360, 5400, 615, 615}},   // bottom-left
+        {form.Label19[80], {5400, 5400, 615, 615}},  // bottom-right
+        {form.Label18[30], {2280, 2280, 615, 615}},  // answer layer
+        {form.Picture5[0], {2160, 240, 135, 5895}},  // first inner line
+        {form.Picture5[1], {240, 240, 135, 5895}},   // left edge
+        {form.Picture6[3], {360, 6000, 5655, 135}},  // bottom edge
+        {form.Label16[8], {5040, 6960, 615, 615}},   // last tile
+        {form.Label17, {6000, 6960, 615, 615}},      // selection box
         {form.Label1, {6240, 1440, 1695, 495}},
-        {form.Text1, {6600, 1320, 735, 420}},         // number box
+        {form.Text1, {6600, 1320, 735, 420}},  // number box
         {form.Command5, {7800, 1200, 375, 375}},
-        {form.Command1, {8880, 1200, 1215, 735}},     // set problem
+        {form.Command1, {8880, 1200, 1215, 735}},  // set problem
         {form.Label4, {6960, 2745, 2295, 270}},
-        {form.Text3, {7320, 4200, 2775, 495}},        // time box
-        {form.Label21, {6840, 5400, 3255, 3135}},     // explanation panel
-        {form.Label11, {6840, 5400, 3255, 3135}},     // how-to-play panel
-        {form.Label20, {240, 7560, 5415, 375}},       // reading panel
-        {form.Label6, {240, 9120, 9855, 975}},        // rules
-        {form.Label13, {8280, 10200, 1695, 255}},     // date
+        {form.Text3, {7320, 4200, 2775, 495}},     // time box
+        {form.Label21, {6840, 5400, 3255, 3135}},  // explanation panel
+        {form.Label11, {6840, 5400, 3255, 3135}},  // how-to-play panel
+        {form.Label20, {240, 7560, 5415, 375}},    // reading panel
+        {form.Label6, {240, 9120, 9855, 975}},     // rules
+        {form.Label13, {8280, 10200, 1695, 255}},  // date
     };
     for (const Place& p : places) {
         const std::string name = desktop::controlName(form, p.control);
@@ -69,9 +69,14 @@ TEST_F(Layout, EachWidgetSitsAtItsPixelRectangle) {
 // A failing test can say which control it means, and so can a widget.
 TEST_F(Layout, EachWidgetIsNamedAfterItsControl) {
     const std::pair<const forms::Control*, const char*> spots[] = {
-        {&form.Command1, "Command1"},   {&form.Command10, "Command10"}, {&form.Text1, "Text1"},
-        {&form.Label16[3], "Label16_3"}, {&form.Label19[40], "Label19_40"},
-        {&form.Label18[0], "Label18_0"}, {&form.Picture6[3], "Picture6_3"}, {&form.Label13, "Label13"},
+        {&form.Command1, "Command1"},
+        {&form.Command10, "Command10"},
+        {&form.Text1, "Text1"},
+        {&form.Label16[3], "Label16_3"},
+        {&form.Label19[40], "Label19_40"},
+        {&form.Label18[0], "Label18_0"},
+        {&form.Picture6[3], "Picture6_3"},
+        {&form.Label13, "Label13"},
     };
     for (const auto& [control, name] : spots) EXPECT_EQ(desktop::controlName(form, *control), name);
 
@@ -162,10 +167,15 @@ TEST(Fonts, MissingFacesAreThoseDrawnInAnotherFace) {
         {"the cut faces and the brush face", {cutGothic, cutMincho, brush}, {}},
         {"the cut faces alone", {cutGothic, cutMincho, QStringLiteral("DejaVu Sans")}, {brush}},
         {"Debian's faces alone", {gothic, mincho, brush}, {}},
-        {"the faces asked for", {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"), brush}, {}},
-        {"names in other case", {QStringLiteral("ipapgothic"), QStringLiteral("IPAMINCHO"), brush}, {}},
+        {"the faces asked for",
+         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"), brush},
+         {}},
+        {"names in other case",
+         {QStringLiteral("ipapgothic"), QStringLiteral("IPAMINCHO"), brush},
+         {}},
         {"the mincho faces stand in for the brush face, not for the gothic one",
-         {mincho, cutMincho}, {gothic, brush}},
+         {mincho, cutMincho},
+         {gothic, brush}},
         {"none", {QStringLiteral("DejaVu Sans")}, {gothic, mincho, brush}},
     };
     for (const Case& c : cases) {
@@ -214,7 +224,8 @@ std::u16string missingIn(const QFont& font, const std::u16string& text) {
 void expectCaptionsInTheirFonts(desktop::Face& face, const std::string& step) {
     for (forms::Control* c : face.form().stackingOrder()) {
         std::u16string caption;
-        if (const auto* label = dynamic_cast<forms::Label*>(c)) caption = label->caption();
+        if (const auto* label = dynamic_cast<forms::Label*>(c))
+            caption = label->caption();
         else if (const auto* button = dynamic_cast<forms::CommandButton*>(c))
             caption = button->caption();
         else

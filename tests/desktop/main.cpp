@@ -1,8 +1,9 @@
 // The desktop tests need one QApplication for the whole run, so they bring
 // their own main instead of gtest_main. Listing the tests makes none, so
 // ctest can find them without a display.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "desktop/Face.h"
 

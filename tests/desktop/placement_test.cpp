@@ -1,11 +1,12 @@
 // Where the window opens on screens of every size.
+#include "desktop/Placement.h"
+
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <ostream>
 
 #include "Helpers.h"
-#include "desktop/Placement.h"
 
 namespace {
 constexpr QPoint kDesign(58, 127);
@@ -32,18 +33,36 @@ TEST(Placement, DesignPlaceMovedOnlyAsFarAsTheFrameNeedsElseScrolled) {
     const Case cases[] = {
         {"large screen: unchanged", {0, 0, 1920, 1080}, wm, {{58, 127, 697, 740}, kContent, false}},
         {"exactly room below", {0, 0, 1024, 835}, none, {{58, 127, 689, 708}, kContent, false}},
-        {"one pixel short moves up one", {0, 0, 1024, 834}, none, {{58, 126, 689, 708}, kContent, false}},
+        {"one pixel short moves up one",
+         {0, 0, 1024, 834},
+         none,
+         {{58, 126, 689, 708}, kContent, false}},
         {"1366 x 768: up only", {0, 0, 1366, 768}, wm, {{58, 28, 697, 740}, kContent, false}},
-        {"panel on top: not above it", {0, 28, 1366, 740}, wm, {{58, 28, 697, 740}, kContent, false}},
-        {"narrow screen: left only", {0, 0, 700, 1000}, none, {{11, 127, 689, 708}, kContent, false}},
-        {"640 x 480: fills it and scrolls", {0, 0, 640, 480}, none, {{0, 0, 640, 480}, {640, 480}, true}},
+        {"panel on top: not above it",
+         {0, 28, 1366, 740},
+         wm,
+         {{58, 28, 697, 740}, kContent, false}},
+        {"narrow screen: left only",
+         {0, 0, 700, 1000},
+         none,
+         {{11, 127, 689, 708}, kContent, false}},
+        {"640 x 480: fills it and scrolls",
+         {0, 0, 640, 480},
+         none,
+         {{0, 0, 640, 480}, {640, 480}, true}},
         {"640 x 480 with a frame", {0, 0, 640, 480}, wm, {{0, 0, 640, 480}, {632, 448}, true}},
         {"2x on 1280 x 1024", {0, 0, 640, 512}, wm, {{0, 0, 640, 512}, {632, 480}, true}},
-        {"too low only: wide enough for the bar", {0, 0, 1024, 600}, none,
+        {"too low only: wide enough for the bar",
+         {0, 0, 1024, 600},
+         none,
          {{58, 0, 705, 600}, {705, 600}, true}},
-        {"too low, and the bar leaves it too narrow", {0, 0, 700, 600}, none,
+        {"too low, and the bar leaves it too narrow",
+         {0, 0, 700, 600},
+         none,
          {{0, 0, 700, 600}, {700, 600}, true}},
-        {"second screen to the right", {1920, 0, 1366, 768}, none,
+        {"second screen to the right",
+         {1920, 0, 1366, 768},
+         none,
          {{1920 + 58, 60, 689, 708}, kContent, false}},
     };
     for (const Case& c : cases) {
@@ -80,9 +99,8 @@ TEST(Screen, WindowOpensAtItsPlaceOrFitsAndScrolls) {
     EXPECT_EQ(top->frameGeometry(), c->frame);
     EXPECT_EQ(top != &face.window(), c->scrolls);
     EXPECT_EQ(face.window().size(), kContent) << "the content keeps its size";
-    top->grab().save(shotsDir() + QStringLiteral("/screen-%1x%2.png")
-                                      .arg(screen.width())
-                                      .arg(screen.height()));
+    top->grab().save(shotsDir() +
+                     QStringLiteral("/screen-%1x%2.png").arg(screen.width()).arg(screen.height()));
     if (!c->scrolls) return;
 
     // Every control is in reach: scrolled to the far corner, a click on the

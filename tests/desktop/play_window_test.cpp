@@ -1,10 +1,10 @@
 // Playing in the rendered window: clicks where a player clicks, and what
 // the player then sees.
 #include <QImage>
+#include <QTest>
 #include <set>
 #include <string>
 #include <vector>
-#include <QTest>
 
 #include "Helpers.h"
 #include "board/Colors.h"
@@ -13,9 +13,7 @@
 namespace {
 
 struct PlayWindow : ShownFace {
-    QImage shot() {
-        return face.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage shot() { return face.window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb cellColour(const QImage& image, int i) {
         // A corner inside the frame, away from the glyph.
         return image.pixel(desktop::toPixels(form.Label19[i].rect()).topLeft() + QPoint(4, 4));
@@ -26,7 +24,9 @@ struct PlayWindow : ShownFace {
             for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
         return n;
     }
-    QRect inner(const forms::Control& c) { return desktop::toPixels(c.rect()).adjusted(6, 6, -6, -6); }
+    QRect inner(const forms::Control& c) {
+        return desktop::toPixels(c.rect()).adjusted(6, 6, -6, -6);
+    }
     void setProblemByClick() { clickAt(centreOf(form.Command1)); }
     void placeByClicks(int cell) {
         clickAt(centreOf(form.Label16[(*form.ko[1])[cell] - 1]));
@@ -68,7 +68,8 @@ TEST_F(PlayWindow, WholeGameWonThroughTheWindow) {
     const QImage won = shot();
     won.save(shotsDir() + QStringLiteral("/won.png"));
     for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(cellColour(won, i), qRgb(255, 255, 255)) << desktop::controlName(form, form.Label19[i]);
+        EXPECT_EQ(cellColour(won, i), qRgb(255, 255, 255))
+            << desktop::controlName(form, form.Label19[i]);
     EXPECT_GT(darkIn(won, inner(form.Label3)), 50) << "the win message shows";
 }
 

@@ -118,18 +118,16 @@ TEST_F(Window, ButtonFacesFlatInTheirBackColourWithPressAndFocusShown) {
         return n;
     };
 
-    const forms::CommandButton* buttons[] = {&form.Command1, &form.Command2, &form.Command3,
-                                             &form.Command4, &form.Command5, &form.Command6,
-                                             &form.Command7, &form.Command8, &form.Command9,
-                                             &form.Command10};
+    const forms::CommandButton* buttons[] = {
+        &form.Command1, &form.Command2, &form.Command3, &form.Command4, &form.Command5,
+        &form.Command6, &form.Command7, &form.Command8, &form.Command9, &form.Command10};
     for (const forms::CommandButton* b : buttons) {
         const QColor back = face.widgetOf(*b)->palette().color(QPalette::Button);
         const QImage up = shot(*b, QStringLiteral("button-up"));
         const QRect r = inner(up);
         const int flat = count(up, r, [&](QRgb p) { return p == back.rgb(); });
-        const int inkOrFlat = count(up, r, [&](QRgb p) {
-            return p == back.rgb() || qGray(p) < qGray(back.rgb());
-        });
+        const int inkOrFlat =
+            count(up, r, [&](QRgb p) { return p == back.rgb() || qGray(p) < qGray(back.rgb()); });
         EXPECT_GT(flat * 2, r.width() * r.height()) << desktop::controlName(form, *b);
         EXPECT_EQ(inkOrFlat, r.width() * r.height()) << desktop::controlName(form, *b);
     }

@@ -1,10 +1,10 @@
 // The game's random source, without any platform.
+#include "forms/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-
-#include "forms/Random.h"
 
 TEST(RandomSource, SameSequenceEveryRunIn24BitStepsBelowOne) {
     forms::RandomSource first, second;

@@ -1,9 +1,9 @@
+#include "tools/sudoku/sudoku.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
-
-#include "tools/sudoku/sudoku.h"
 
 namespace {
 
@@ -15,7 +15,9 @@ const Grid kProblem1 = sudoku::parse(
 const Grid kAnswer1 = sudoku::parse(
     "865217934 917534682 234896715 458362197 691478523 723951468 549683271 376125849 182749356");
 
-int randomBelow(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+int randomBelow(std::mt19937& rng, int n) {
+    return static_cast<int>(rng() % static_cast<unsigned>(n));
+}
 
 // A random element of the row/column group, with relabelling when asked.
 sudoku::Transform randomTransform(std::mt19937& rng, bool relabel) {
@@ -27,7 +29,8 @@ sudoku::Transform randomTransform(std::mt19937& rng, bool relabel) {
         for (int g = 0; g < 3; ++g) {
             std::array<int, 3> in{0, 1, 2};
             for (int i = 2; i > 0; --i) std::swap(in[i], in[randomBelow(rng, i + 1)]);
-            for (int k = 0; k < 3; ++k) order[3 * g + k] = static_cast<std::uint8_t>(3 * groups[g] + in[k]);
+            for (int k = 0; k < 3; ++k)
+                order[3 * g + k] = static_cast<std::uint8_t>(3 * groups[g] + in[k]);
         }
     };
     shuffleGroups(t.rows);
@@ -72,11 +75,17 @@ TEST(Singles, StopWhereTheirKindRunsOut) {
     };
     const Case cases[] = {
         // naked singles alone finish it
-        {"40", "000000000 046000038 000381009 000000405 130000090 200860000 085090001 090500060 002600003", 81, 81, 81},
+        {"40",
+         "000000000 046000038 000381009 000000405 130000090 200860000 085090001 090500060 002600003",
+         81, 81, 81},
         // needs both kinds
-        {"120", "603000400 000015002 002060390 070000005 000092000 000040070 067400910 104000000 030000040", 25, 48, 81},
+        {"120",
+         "603000400 000015002 002060390 070000005 000092000 000040070 067400910 104000000 030000040",
+         25, 48, 81},
         // singles stop at 54 fixed cells
-        {"133", "720100000 005003000 800460020 000800300 500709000 000210000 019000000 200000079 004000805", 25, 54, 54},
+        {"133",
+         "720100000 005003000 800460020 000800300 500709000 000210000 019000000 200000079 004000805",
+         25, 54, 54},
     };
     for (const auto& c : cases) {
         const Grid g = sudoku::parse(c.grid);
@@ -162,10 +171,10 @@ TEST(Canonical, DifferentSolutionsStayApart) {
     // mini-rows are not, and the group keeps that apart.
     Grid banded{};
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) banded[r * 9 + c] = static_cast<std::uint8_t>((3 * (r % 3) + r / 3 + c) % 9 + 1);
+        for (int c = 0; c < 9; ++c)
+            banded[r * 9 + c] = static_cast<std::uint8_t>((3 * (r % 3) + r / 3 + c) % 9 + 1);
     ASSERT_TRUE(sudoku::isSolution(banded));
     EXPECT_NE(sudoku::canonicalSolution(banded).form, sudoku::canonicalSolution(kAnswer1).form);
-
 }
 
 TEST(Canonical, PatternFormIsOneOfTheClassAndTheSameAcrossIt) {

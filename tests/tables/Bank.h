@@ -32,7 +32,8 @@ protected:
         static const std::vector<bankfacts::Facts> facts = [] {
             std::vector<bankfacts::Facts> all(301);
             for (int k = 1; k <= 300; ++k)
-                if (form().mon[k] && form().ko[k]) all[k] = bankfacts::measure(*form().mon[k], *form().ko[k]);
+                if (form().mon[k] && form().ko[k])
+                    all[k] = bankfacts::measure(*form().mon[k], *form().ko[k]);
             return all;
         }();
         return facts[n];
@@ -64,7 +65,6 @@ protected:
                 if (at(n).inUnit[u] == 0) out[n].insert(u - u0);
         return out;
     }
-
 };
 
 }  // namespace banktest

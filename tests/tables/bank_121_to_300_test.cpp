@@ -9,16 +9,21 @@ using sudoku::colUnit;
 using sudoku::rowUnit;
 
 TEST_F(Bank, GivenCounts121To300) {
-    EXPECT_EQ(givenCounts(121, 160),
-              (std::map<int, int>{{21, 1}, {22, 1}, {23, 7}, {24, 16}, {25, 13}, {26, 1}, {28, 1}}));
-    EXPECT_EQ(givenCounts(161, 200), (std::map<int, int>{{21, 1}, {22, 1}, {23, 6}, {24, 13}, {25, 12}, {26, 7}}));
-    EXPECT_EQ(givenCounts(201, 240), (std::map<int, int>{{22, 3}, {23, 7}, {24, 18}, {25, 10}, {26, 2}}));
-    EXPECT_EQ(givenCounts(241, 280), (std::map<int, int>{{22, 2}, {23, 7}, {24, 16}, {25, 10}, {26, 5}}));
+    EXPECT_EQ(
+        givenCounts(121, 160),
+        (std::map<int, int>{{21, 1}, {22, 1}, {23, 7}, {24, 16}, {25, 13}, {26, 1}, {28, 1}}));
+    EXPECT_EQ(givenCounts(161, 200),
+              (std::map<int, int>{{21, 1}, {22, 1}, {23, 6}, {24, 13}, {25, 12}, {26, 7}}));
+    EXPECT_EQ(givenCounts(201, 240),
+              (std::map<int, int>{{22, 3}, {23, 7}, {24, 18}, {25, 10}, {26, 2}}));
+    EXPECT_EQ(givenCounts(241, 280),
+              (std::map<int, int>{{22, 2}, {23, 7}, {24, 16}, {25, 10}, {26, 5}}));
     EXPECT_EQ(givenCounts(281, 300), (std::map<int, int>{{23, 6}, {24, 6}, {25, 6}, {26, 2}}));
     EXPECT_EQ(at(144).givens, 21);
     EXPECT_EQ(at(164).givens, 21);
     EXPECT_EQ(at(121).givens, 28);
-    const std::set<int> fewest{202, 220, 235, 248, 254}, most{203, 215, 244, 251, 258, 270, 273, 285, 299};
+    const std::set<int> fewest{202, 220, 235, 248, 254},
+        most{203, 215, 244, 251, 258, 270, 273, 285, 299};
     for (int n = 201; n <= 300; ++n) {
         EXPECT_EQ(at(n).givens == 22, fewest.count(n) == 1) << n;
         EXPECT_EQ(at(n).givens == 26, most.count(n) == 1) << n;
@@ -26,14 +31,9 @@ TEST_F(Bank, GivenCounts121To300) {
 }
 
 TEST_F(Bank, MissingValues121To300) {
-    EXPECT_EQ(missingValues(121, 200), (std::map<int, int>{{121, 5},
-                                                           {131, 4},
-                                                           {185, 5},
-                                                           {188, 3},
-                                                           {190, 5},
-                                                           {193, 5},
-                                                           {195, 2},
-                                                           {197, 5}}));
+    EXPECT_EQ(missingValues(121, 200),
+              (std::map<int, int>{
+                  {121, 5}, {131, 4}, {185, 5}, {188, 3}, {190, 5}, {193, 5}, {195, 2}, {197, 5}}));
     EXPECT_EQ(missingValues(201, 300), (std::map<int, int>{{203, 3},
                                                            {210, 7},
                                                            {211, 9},
@@ -54,8 +54,10 @@ TEST_F(Bank, MissingValues121To300) {
 
 TEST_F(Bank, GivensPerUnit121To300) {
     // The only units with six givens; every other holds five at most.
-    const std::set<std::pair<int, int>> six{{122, rowUnit(0)}, {174, rowUnit(6)}, {129, colUnit(2)}, {138, colUnit(1)}, {161, boxUnit(0)},
-                                            {229, colUnit(4)}, {294, colUnit(1)}, {299, colUnit(3)}, {214, boxUnit(2)}};
+    const std::set<std::pair<int, int>> six{
+        {122, rowUnit(0)}, {174, rowUnit(6)}, {129, colUnit(2)},
+        {138, colUnit(1)}, {161, boxUnit(0)}, {229, colUnit(4)},
+        {294, colUnit(1)}, {299, colUnit(3)}, {214, boxUnit(2)}};
     for (int n = 121; n <= 300; ++n)
         for (int u = 0; u < 27; ++u) {
             const int k = at(n).inUnit[u];
@@ -69,12 +71,27 @@ TEST_F(Bank, GivensPerUnit121To300) {
 
 TEST_F(Bank, EmptyUnits121To300) {
     // Units named empty, and the only problems with two.
-    const std::map<int, std::set<int>> named{
-        {130, {colUnit(3), colUnit(8)}}, {145, {rowUnit(5), colUnit(2)}}, {154, {boxUnit(0), boxUnit(8)}}, {162, {rowUnit(7), boxUnit(5)}}, {182, {colUnit(8), boxUnit(6)}},
-        {231, {rowUnit(0), colUnit(2)}}, {252, {colUnit(6), boxUnit(7)}}, {256, {rowUnit(1), boxUnit(2)}}, {261, {colUnit(0), boxUnit(3)}}, {275, {colUnit(7), boxUnit(2)}},
-        {277, {rowUnit(2), boxUnit(5)}}, {295, {rowUnit(7), colUnit(7)}}, {133, {boxUnit(7)}},       {160, {colUnit(5)}},       {161, {boxUnit(2)}},
-        {171, {colUnit(6)}},       {202, {boxUnit(4)}},       {241, {boxUnit(0)}},       {265, {rowUnit(3)}},       {280, {colUnit(6)}},
-        {281, {boxUnit(8)}}};
+    const std::map<int, std::set<int>> named{{130, {colUnit(3), colUnit(8)}},
+                                             {145, {rowUnit(5), colUnit(2)}},
+                                             {154, {boxUnit(0), boxUnit(8)}},
+                                             {162, {rowUnit(7), boxUnit(5)}},
+                                             {182, {colUnit(8), boxUnit(6)}},
+                                             {231, {rowUnit(0), colUnit(2)}},
+                                             {252, {colUnit(6), boxUnit(7)}},
+                                             {256, {rowUnit(1), boxUnit(2)}},
+                                             {261, {colUnit(0), boxUnit(3)}},
+                                             {275, {colUnit(7), boxUnit(2)}},
+                                             {277, {rowUnit(2), boxUnit(5)}},
+                                             {295, {rowUnit(7), colUnit(7)}},
+                                             {133, {boxUnit(7)}},
+                                             {160, {colUnit(5)}},
+                                             {161, {boxUnit(2)}},
+                                             {171, {colUnit(6)}},
+                                             {202, {boxUnit(4)}},
+                                             {241, {boxUnit(0)}},
+                                             {265, {rowUnit(3)}},
+                                             {280, {colUnit(6)}},
+                                             {281, {boxUnit(8)}}};
     for (int n = 121; n <= 300; ++n) {
         std::set<int> empty;
         for (int u = 0; u < 27; ++u)

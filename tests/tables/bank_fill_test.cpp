@@ -5,9 +5,9 @@
 
 namespace {
 
+using bankfacts::kFillProcedures;
 using banktest::Bank;
 using banktest::digits;
-using bankfacts::kFillProcedures;
 
 const std::array<std::optional<DigitGrid>, 301>& table(const Form1& f, bool answers) {
     return answers ? f.ko : f.mon;
@@ -19,7 +19,8 @@ bool writes(const bankfacts::FillProcedure& p, bool answers, int n) {
 }
 
 TEST_F(Bank, EachProcedureWritesExactlyItsSlotsWithWholeGrids) {
-    const DigitGrid stale = digits("999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999");
+    const DigitGrid stale = digits(
+        "999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999 999999999");
     for (const auto& p : kFillProcedures) {
         FakeSystem sys;
         Form1 f(sys);
@@ -37,7 +38,8 @@ TEST_F(Bank, EachProcedureWritesExactlyItsSlotsWithWholeGrids) {
         (f.*p.fill)();
         for (bool answers : {false, true})
             for (int n = 0; n <= 300; ++n)
-                EXPECT_EQ(*table(f, answers)[n], writes(p, answers, n) ? *table(form(), answers)[n] : stale)
+                EXPECT_EQ(*table(f, answers)[n],
+                          writes(p, answers, n) ? *table(form(), answers)[n] : stale)
                     << p.name << " slot " << n;
     }
 }

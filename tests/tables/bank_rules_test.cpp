@@ -31,7 +31,8 @@ TEST_F(Bank, NoTwoPatternsOrAnswersAlike) {
 
 TEST_F(Bank, BankWideCounts) {
     EXPECT_EQ(givenCounts(1, 300),
-              (std::map<int, int>{{21, 2}, {22, 8}, {23, 47}, {24, 113}, {25, 87}, {26, 33}, {27, 7}, {28, 3}}));
+              (std::map<int, int>{
+                  {21, 2}, {22, 8}, {23, 47}, {24, 113}, {25, 87}, {26, 33}, {27, 7}, {28, 3}}));
     int total = 0;
     for (int n = 1; n <= 100; ++n) {
         total += at(n).givens;

@@ -17,9 +17,7 @@ bool isKatakana(char16_t c) { return c >= u'\u30A1' && c <= u'\u30F6'; }
 bool isKanji(char16_t c) { return c >= u'\u4E00' && c <= u'\u9FFF'; }
 bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-char16_t toHiragana(char16_t c) {
-    return isKatakana(c) ? static_cast<char16_t>(c - 0x60) : c;
-}
+char16_t toHiragana(char16_t c) { return isKatakana(c) ? static_cast<char16_t>(c - 0x60) : c; }
 
 // The character classes an explanation is written in: kanji, hiragana,
 // katakana, and each of the marks one by one. An empty name for anything else.
@@ -65,7 +63,8 @@ public:
         char* inp = in;
         char* outp = out;
         std::size_t inLeft = sizeof in, outLeft = sizeof out;
-        if (iconv(cd_, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1)) return false;
+        if (iconv(cd_, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1))
+            return false;
         auto row = [](char b) {
             auto u = static_cast<unsigned char>(b);
             return u >= 0xA1 && u <= 0xFE;
@@ -234,10 +233,14 @@ TEST(ProverbTable, WholeTableCounts) {
         readings.insert(t.form.yomi[i]);
         explanations.insert(t.form.kai[i]);
         for (char16_t c : t.form.koto[i]) {
-            if (isKanji(c)) ++kanji;
-            else if (isHiragana(c)) ++hiragana;
-            else if (isKatakana(c)) ++katakana;
-            else ++other;
+            if (isKanji(c))
+                ++kanji;
+            else if (isHiragana(c))
+                ++hiragana;
+            else if (isKatakana(c))
+                ++katakana;
+            else
+                ++other;
         }
         readingLength += t.form.yomi[i].size();
         kana.insert(t.form.yomi[i].begin(), t.form.yomi[i].end());
@@ -285,7 +288,8 @@ TEST(ProverbTable, FixedRowsExactly) {
         {75, u"ペンは剣よりも強し", u"ぺんはけんよりもつよし", u"言論表現は武力に打ち勝つ"},
         {84, u"安きに危キを忘れず", u"やすきにあやうきをわすれず",
          u"簡単な事ほど注意を怠って危険を招く事があるので注意する事"},
-        {92, u"竜を描いて睛を点ず", u"りゅうをえがいてひとみをてんず", u"最後に効果的な仕上げをする事"},
+        {92, u"竜を描いて睛を点ず", u"りゅうをえがいてひとみをてんず",
+         u"最後に効果的な仕上げをする事"},
     };
     Tables t;
     for (const auto& r : rows) {

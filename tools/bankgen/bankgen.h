@@ -12,14 +12,14 @@ namespace bankgen {
 
 struct Target {
     int givens = 0;
-    int missing = 0;           // the one value no given holds; 0: all nine appear
-    std::vector<int> empty;    // exactly these units hold no given
-    bool hidden = true;        // hidden singles alone finish it, or must not
-    bool naked = false;        // naked singles alone finish it, or must not
-    bool singles = true;       // singles finish it, or stop short
-    int six = -1;              // the one unit holding exactly six givens
-    int rowMax = 9;            // other rows hold at most this many givens
-    int lineBoxMax = 9;        // other columns and boxes likewise
+    int missing = 0;                // the one value no given holds; 0: all nine appear
+    std::vector<int> empty;         // exactly these units hold no given
+    bool hidden = true;             // hidden singles alone finish it, or must not
+    bool naked = false;             // naked singles alone finish it, or must not
+    bool singles = true;            // singles finish it, or stop short
+    int six = -1;                   // the one unit holding exactly six givens
+    int rowMax = 9;                 // other rows hold at most this many givens
+    int lineBoxMax = 9;             // other columns and boxes likewise
     const char* problem = nullptr;  // a fixed grid, with its answer
     const char* answer = nullptr;
 
@@ -44,12 +44,14 @@ public:
         const auto bound = static_cast<std::uint64_t>(n);
         const std::uint64_t limit = ~std::uint64_t{0} - (~std::uint64_t{0} % bound);
         std::uint64_t x;
-        do x = next(); while (x >= limit);
+        do x = next();
+        while (x >= limit);
         return static_cast<int>(x % bound);
     }
     template <class T>
     void shuffle(std::vector<T>& v) {
-        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<std::size_t>(below(static_cast<int>(i)))]);
     }
 
 private:

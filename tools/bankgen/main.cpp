@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::uint64_t kSeed = 0x4d49'5a55'4e41'5241ull;
 
-std::uint64_t seedFor(int n, int round) { return kSeed ^ (static_cast<std::uint64_t>(n) << 32) ^ static_cast<std::uint64_t>(round); }
+std::uint64_t seedFor(int n, int round) {
+    return kSeed ^ (static_cast<std::uint64_t>(n) << 32) ^ static_cast<std::uint64_t>(round);
+}
 
 double since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
         }
     }
     writeBank(dir, bank);
-    std::fprintf(stderr, "bankgen: 300 problems in %.1f s, written to %s\n", since(start), dir.c_str());
+    std::fprintf(stderr, "bankgen: 300 problems in %.1f s, written to %s\n", since(start),
+                 dir.c_str());
     return 0;
 }

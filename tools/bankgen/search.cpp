@@ -127,7 +127,8 @@ bool meets(const Target& t, const Problem& p, std::string* why) {
         if (g[i] && g[i] != p.answer[i]) return fail("given differs from answer");
     if (sudoku::givens(g) != t.givens) return fail("number of givens");
     Grid only{};
-    if (sudoku::countSolutions(g, 2, &only) != 1 || only != p.answer) return fail("not exactly one solution");
+    if (sudoku::countSolutions(g, 2, &only) != 1 || only != p.answer)
+        return fail("not exactly one solution");
     std::array<int, sudoku::kUnitCount> inUnit{};
     std::array<int, 10> ofValue{};
     for (int i = 0; i < 81; ++i)
@@ -140,10 +141,12 @@ bool meets(const Target& t, const Problem& p, std::string* why) {
     for (int u = 0; u < sudoku::kUnitCount; ++u) {
         const bool listed = std::find(t.empty.begin(), t.empty.end(), u) != t.empty.end();
         if ((inUnit[u] == 0) != listed) return fail("empty units");
-        if (inUnit[u] > t.limit(u) || (u == t.six && inUnit[u] != 6)) return fail("givens in a unit");
+        if (inUnit[u] > t.limit(u) || (u == t.six && inUnit[u] != 6))
+            return fail("givens in a unit");
     }
     if ((sudoku::singles(g, Singles::Both) == 81) != t.singles) return fail("singles");
-    if ((sudoku::singles(g, Singles::Hidden) == 81) != t.hidden) return fail("hidden singles alone");
+    if ((sudoku::singles(g, Singles::Hidden) == 81) != t.hidden)
+        return fail("hidden singles alone");
     if ((sudoku::singles(g, Singles::Naked) == 81) != t.naked) return fail("naked singles alone");
     for (int s = 1; s < sudoku::kSymmetries; ++s)
         if (sudoku::patternSymmetric(s, g)) return fail("symmetric pattern");
@@ -161,9 +164,11 @@ Problem generate(const Target& t, std::uint64_t seed) {
         for (int i = 0; i < 81; ++i)
             if (s.answer[i] == t.missing) s.never[i] = true;
         if (t.six >= 0) {
-            std::vector<int> cells(sudoku::kUnitCells[t.six].begin(), sudoku::kUnitCells[t.six].end());
+            std::vector<int> cells(sudoku::kUnitCells[t.six].begin(),
+                                   sudoku::kUnitCells[t.six].end());
             rng.shuffle(cells);
-            for (std::size_t k = 0; k < cells.size(); ++k) (k < 6 ? s.always : s.never)[cells[k]] = true;
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                (k < 6 ? s.always : s.never)[cells[k]] = true;
         }
         for (int i = 0; i < 81; ++i)
             if (s.never[i]) s.set(i, false);

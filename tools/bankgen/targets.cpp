@@ -20,6 +20,7 @@ struct Range {
     std::map<int, int> count;  // givens -> problems
 };
 
+// clang-format off
 // How many problems of each range have each number of givens.
 const Range kRanges[] = {
     {1, 40, {{23, 6}, {24, 17}, {25, 8}, {26, 4}, {27, 4}, {28, 1}}},
@@ -93,8 +94,11 @@ const std::pair<int, int> kSix[] = {
     {122, rowUnit(0)}, {129, colUnit(2)}, {138, colUnit(1)}, {174, rowUnit(6)}, {161, boxUnit(0)},
     {229, colUnit(4)}, {294, colUnit(1)}, {299, colUnit(3)}, {214, boxUnit(2)},
 };
+// clang-format on
 
-bool contains(const int* first, const int* last, int n) { return std::find(first, last, n) != last; }
+bool contains(const int* first, const int* last, int n) {
+    return std::find(first, last, n) != last;
+}
 
 }  // namespace
 
@@ -126,12 +130,15 @@ std::array<Target, 301> targets() {
         std::map<int, int> left = range.count;
         std::vector<int> open;
         for (int n = range.first; n <= range.last; ++n) {
-            if (t[n].givens) --left[t[n].givens];
-            else open.push_back(n);
+            if (t[n].givens)
+                --left[t[n].givens];
+            else
+                open.push_back(n);
         }
         std::vector<int> counts;
         for (auto [g, k] : left) {
-            if (k < 0) throw std::logic_error("too many problems with " + std::to_string(g) + " givens");
+            if (k < 0)
+                throw std::logic_error("too many problems with " + std::to_string(g) + " givens");
         }
         for (auto [g, k] : left)
             for (int i = 0; i < k; ++i) counts.push_back(g);
@@ -139,10 +146,13 @@ std::array<Target, 301> targets() {
         std::vector<int> rest;
         std::size_t next = 0;
         for (int n : open) {
-            if (t[n].naked) t[n].givens = counts[next++];
-            else rest.push_back(n);
+            if (t[n].naked)
+                t[n].givens = counts[next++];
+            else
+                rest.push_back(n);
         }
-        if (counts.size() != open.size()) throw std::logic_error("given counts do not fill the range");
+        if (counts.size() != open.size())
+            throw std::logic_error("given counts do not fill the range");
         std::vector<int> tail(counts.begin() + static_cast<long>(next), counts.end());
         rng.shuffle(tail);
         for (std::size_t i = 0; i < rest.size(); ++i) t[rest[i]].givens = tail[i];
@@ -164,7 +174,8 @@ std::array<Target, 301> targets() {
             open.push_back(n);
         }
     }
-    std::stable_sort(open.begin(), open.end(), [&](int a, int b) { return t[a].givens < t[b].givens; });
+    std::stable_sort(open.begin(), open.end(),
+                     [&](int a, int b) { return t[a].givens < t[b].givens; });
     const std::size_t without = open.size() - static_cast<std::size_t>(kHiddenFrom121 - hidden);
     for (std::size_t i = 0; i < open.size(); ++i) t[open[i]].hidden = i >= without;
     return t;

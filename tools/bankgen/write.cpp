@@ -15,11 +15,11 @@ struct Procedure {
 };
 
 const Procedure kProcedures[] = {
-    {"monset", false, 1, 40},    {"monset1", false, 41, 80},   {"monset2", false, 81, 120},
+    {"monset", false, 1, 40},     {"monset1", false, 41, 80},   {"monset2", false, 81, 120},
     {"monset3", false, 121, 160}, {"monset4", false, 161, 200}, {"monset5", false, 201, 240},
     {"monset6", false, 241, 280}, {"monset7", false, 281, 300}, {"koset", true, 1, 40},
-    {"koset1", true, 41, 80},    {"koset2", true, 81, 120},    {"koset3", true, 121, 160},
-    {"koset4", true, 161, 200},  {"koset5", true, 201, 240},   {"koset6", true, 241, 280},
+    {"koset1", true, 41, 80},     {"koset2", true, 81, 120},    {"koset3", true, 121, 160},
+    {"koset4", true, 161, 200},   {"koset5", true, 201, 240},   {"koset6", true, 241, 280},
     {"koset7", true, 281, 300},
 };
 
@@ -28,10 +28,11 @@ const Procedure kProcedures[] = {
 void writeBank(const std::string& dir, const std::array<Problem, 301>& bank) {
     for (const auto& proc : kProcedures) {
         std::ostringstream out;
-        out << "// " << (proc.answers ? "Answers" : "Problems") << " " << proc.first << "-" << proc.last
-            << ". Written by tools/bankgen: change the generator, not this file.\n"
+        out << "// " << (proc.answers ? "Answers" : "Problems") << " " << proc.first << "-"
+            << proc.last << ". Written by tools/bankgen: change the generator, not this file.\n"
             << "#include \"tables/GridData.h\"\n\n"
-            << "const DigitGrid grids::" << proc.name << "[" << proc.last - proc.first + 1 << "] = {\n";
+            << "const DigitGrid grids::" << proc.name << "[" << proc.last - proc.first + 1
+            << "] = {\n";
         for (int n = proc.first; n <= proc.last; ++n) {
             const sudoku::Grid& g = proc.answers ? bank[n].answer : bank[n].problem;
             out << "    // " << n << "\n";

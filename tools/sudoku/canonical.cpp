@@ -23,7 +23,8 @@ struct Orders {
                         const std::uint8_t* in[3] = {a, b, c};
                         Order o{}, inv{};
                         for (int j = 0; j < 3; ++j)
-                            for (int k = 0; k < 3; ++k) o[3 * j + k] = static_cast<std::uint8_t>(3 * g[j] + in[j][k]);
+                            for (int k = 0; k < 3; ++k)
+                                o[3 * j + k] = static_cast<std::uint8_t>(3 * g[j] + in[j][k]);
                         for (int k = 0; k < 9; ++k) inv[o[k]] = static_cast<std::uint8_t>(k);
                         all.push_back(o);
                         inverse.push_back(inv);
@@ -78,7 +79,8 @@ struct PatternSearch {
             std::sort(st.begin(), st.end(), [&](int a, int b) { return cv[a] < cv[b]; });
             unsigned long long k = 0;
             for (int i = depth - 1; i >= 0; --i)
-                k = k << 3 | (cv[st[0]] >> i & 1u) << 2 | (cv[st[1]] >> i & 1u) << 1 | (cv[st[2]] >> i & 1u);
+                k = k << 3 | (cv[st[0]] >> i & 1u) << 2 | (cv[st[1]] >> i & 1u) << 1 |
+                    (cv[st[2]] >> i & 1u);
             key[s] = k;
         }
         std::array<int, 3> so{0, 1, 2};
@@ -134,7 +136,8 @@ Canonical canonicalPattern(const Grid& grid) {
         s.rowMask = {};
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 9; ++c)
-                if (g[cellAt(r, c)]) s.rowMask[r] = static_cast<std::uint16_t>(s.rowMask[r] | (1u << (8 - c)));
+                if (g[cellAt(r, c)])
+                    s.rowMask[r] = static_cast<std::uint16_t>(s.rowMask[r] | (1u << (8 - c)));
         s.transpose = t == 1;
         s.search(0);
     }
@@ -142,7 +145,8 @@ Canonical canonicalPattern(const Grid& grid) {
     result.by = s.bestBy;
     result.by.label = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) result.form[cellAt(r, c)] = static_cast<std::uint8_t>(s.best[r] >> (8 - c) & 1u);
+        for (int c = 0; c < 9; ++c)
+            result.form[cellAt(r, c)] = static_cast<std::uint8_t>(s.best[r] >> (8 - c) & 1u);
     return result;
 }
 
@@ -181,7 +185,8 @@ Canonical canonicalSolution(const Grid& solution) {
                         haveBest = false;
                     }
                     std::array<std::uint8_t, 10> label{};
-                    for (int v = 1; v <= 9; ++v) label[v] = static_cast<std::uint8_t>(ci[pos0[v]] + 1);
+                    for (int v = 1; v <= 9; ++v)
+                        label[v] = static_cast<std::uint8_t>(ci[pos0[v]] + 1);
                     auto pack = [&](int r) {
                         Packed x = 0;
                         for (int c = 0; c < 9; ++c) x = x << 4 | label[g[cellAt(r, co[c])]];
@@ -209,7 +214,8 @@ Canonical canonicalSolution(const Grid& solution) {
                     haveBest = true;
                     best = form;
                     result.by.transpose = t == 1;
-                    for (int i = 0; i < 9; ++i) result.by.rows[i] = static_cast<std::uint8_t>(rowOrder[i]);
+                    for (int i = 0; i < 9; ++i)
+                        result.by.rows[i] = static_cast<std::uint8_t>(rowOrder[i]);
                     result.by.cols = co;
                     result.by.label = label;
                 }
@@ -217,7 +223,8 @@ Canonical canonicalSolution(const Grid& solution) {
         }
     }
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) result.form[cellAt(r, c)] = static_cast<std::uint8_t>(best[r] >> (4 * (8 - c)) & 0xF);
+        for (int c = 0; c < 9; ++c)
+            result.form[cellAt(r, c)] = static_cast<std::uint8_t>(best[r] >> (4 * (8 - c)) & 0xF);
     return result;
 }
 

@@ -10,7 +10,9 @@ struct Board {
     std::array<std::uint16_t, 9> row{}, col{}, box{};
     Grid cell{};
 
-    unsigned free(int i) const { return kAllValues & ~unsigned(row[rowOf(i)] | col[colOf(i)] | box[boxOf(i)]); }
+    unsigned free(int i) const {
+        return kAllValues & ~unsigned(row[rowOf(i)] | col[colOf(i)] | box[boxOf(i)]);
+    }
     void set(int i, int v) {
         const auto bit = static_cast<std::uint16_t>(valueBit(v));
         cell[i] = static_cast<std::uint8_t>(v);

@@ -18,7 +18,8 @@ struct Marks {
         ++filled;
         const unsigned bit = valueBit(v);
         for (int j = 0; j < 81; ++j)
-            if (rowOf(j) == rowOf(i) || colOf(j) == colOf(i) || boxOf(j) == boxOf(i)) cand[j] &= ~bit;
+            if (rowOf(j) == rowOf(i) || colOf(j) == colOf(i) || boxOf(j) == boxOf(i))
+                cand[j] &= ~bit;
     }
     bool remove(int i, unsigned bits) {
         if (!(cand[i] & bits)) return false;
@@ -77,7 +78,8 @@ struct Marks {
                 for (int w = v + 1; w <= 9; ++w) {
                     if (where[w] != where[v]) continue;
                     const unsigned keep = valueBit(v) | valueBit(w);
-                    for (unsigned m = where[v]; m; m &= m - 1) any = remove(unit[std::countr_zero(m)], ~keep & kAllValues) || any;
+                    for (unsigned m = where[v]; m; m &= m - 1)
+                        any = remove(unit[std::countr_zero(m)], ~keep & kAllValues) || any;
                 }
             }
         }
@@ -102,9 +104,12 @@ struct Marks {
                     bool boxOutside = false, lineOutside = false, shared = false;
                     for (int i = 0; i < 81; ++i) {
                         if (!(cand[i] & bit)) continue;
-                        if (inBox[i] && inLine[i]) shared = true;
-                        else if (inBox[i]) boxOutside = true;
-                        else if (inLine[i]) lineOutside = true;
+                        if (inBox[i] && inLine[i])
+                            shared = true;
+                        else if (inBox[i])
+                            boxOutside = true;
+                        else if (inLine[i])
+                            lineOutside = true;
                     }
                     if (!shared) continue;
                     for (int i = 0; i < 81; ++i) {
