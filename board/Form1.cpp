@@ -45,6 +45,11 @@ forms::Label cell(int i, Border border) {
         Look{.font = K(24, true), .back = kWhite, .border = border, .align = Align::Centre});
 }
 
+// The title and the count beneath it: italic gothic, centred, in colour.
+constexpr Look title(double pt, forms::Color fore, forms::Color back) {
+    return Look{.font = G(pt, false, true), .fore = fore, .back = back, .align = Align::Centre};
+}
+
 forms::CommandButton button(Rect r, Font f, std::u16string caption) {
     return forms::CommandButton(r, Look{.font = f}, std::move(caption));
 }
@@ -95,17 +100,8 @@ Form1::Form1(forms::System& system)
                                                    .back = kCream,
                                                    .border = Border::Single,
                                                    .align = Align::Centre}),
-      Label9(Rect{6240, 240, 3855, 495},
-             Look{.font = G(18, false, true),
-                  .fore = board::kRed,
-                  .back = board::kPaleCyan,
-                  .align = Align::Centre},
-             u"ミズナラ字盤"),
-      Label10(Rect{6240, 720, 3855, 375},
-              Look{.font = G(14.25, false, true),
-                   .fore = board::kPurple,
-                   .back = board::kPink,
-                   .align = Align::Centre},
+      Label9(Rect{6240, 240, 3855, 495}, title(18, board::kRed, board::kPaleCyan), u"ミズナラ字盤"),
+      Label10(Rect{6240, 720, 3855, 375}, title(14.25, board::kPurple, board::kPink),
               u"全１００問"),
       Label1(Rect{6240, 1440, 1695, 495}, Look{.font = G(15.75)}, u"第\u3000\u3000\u3000\u3000問"),
       Text1(Rect{6600, 1320, 735, 420}, Look{.font = G(14.25), .align = Align::Centre}, u"1"),

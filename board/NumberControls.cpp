@@ -5,35 +5,23 @@
 #include "board/NumberText.h"
 
 namespace {
-// Steps v by delta, or writes the wrap text when the test catches v. Text
-// that is no number also gets the wrap text, so the box ends on 1-100.
-template <typename Test>
-void step(forms::TextBox& box, Test wraps, const char16_t* wrapText, double delta) {
+// Steps the box by delta. From `wrapAt` on, in the step's direction, the
+// box wraps to the other end of 1-100 instead; text that is no number
+// wraps too, so the box ends on 1-100.
+void step(forms::TextBox& box, double delta, double wrapAt) {
     const auto v = board::readNumber(box.text());
-    if (!v || wraps(*v)) {
-        box.setText(wrapText);
+    if (!v || (delta > 0 ? *v >= wrapAt : *v <= wrapAt)) {
+        box.setText(delta > 0 ? u"1" : u"100");
     } else {
         box.setText(board::plainNumber(*v + delta));
     }
 }
 }  // namespace
 
-void Form1::Command3_Click() {
-    step(
-        Text1, [](double v) { return v >= 100; }, u"1", 1);
-}
-void Form1::Command4_Click() {
-    step(
-        Text1, [](double v) { return v <= 1; }, u"100", -1);
-}
-void Form1::Command5_Click() {
-    step(
-        Text1, [](double v) { return v >= 91; }, u"1", 10);
-}
-void Form1::Command6_Click() {
-    step(
-        Text1, [](double v) { return v <= 10; }, u"100", -10);
-}
+void Form1::Command3_Click() { step(Text1, 1, 100); }
+void Form1::Command4_Click() { step(Text1, -1, 1); }
+void Form1::Command5_Click() { step(Text1, 10, 91); }
+void Form1::Command6_Click() { step(Text1, -10, 10); }
 
 void Form1::Command7_Click() {
     // Single precision throughout: r*100 may round up to a whole k.

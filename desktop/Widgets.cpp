@@ -58,10 +58,27 @@ constexpr int kFrame = 1;  // a single-line border, in pixels
 
 }  // namespace
 
+// --- clicks ---
+
+void ClickArea::mousePressEvent(QMouseEvent* event) {
+    down_.reset();
+    if (event->button() == Qt::LeftButton) down_ = partAt(event->position().toPoint());
+    pressed();
+}
+
+void ClickArea::mouseDoubleClickEvent(QMouseEvent*) { down_.reset(); }
+
+void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const std::optional<std::size_t> down = std::exchange(down_, std::nullopt);
+    // Released over the part it went down on.
+    if (down && partRect(*down).contains(event->position().toPoint())) clicked(*down);
+}
+
 // --- labels ---
 
 CaptionLabel::CaptionLabel(const forms::Label& control, QWidget* parent)
-    : QWidget(parent),
+    : ClickArea(parent),
       control_(control),
       designFont_(toQFont(control.font(), false)),
       clearRight_(toPixels(control.rect()).width()) {
@@ -142,25 +159,23 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     layout_->draw(&painter, area.topLeft());
 }
 
-void CaptionLabel::mousePressEvent(QMouseEvent* event) {
-    leftDown_ = event->button() == Qt::LeftButton;
+std::optional<std::size_t> CaptionLabel::partAt(QPoint p) const {
+    return rect().contains(p) ? std::optional<std::size_t>(0) : std::nullopt;
+}
+
+void CaptionLabel::pressed() {
     if (onPress) onPress();
 }
 
-void CaptionLabel::mouseDoubleClickEvent(QMouseEvent*) { leftDown_ = false; }
-
-void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const bool click = leftDown_ && rect().contains(event->position().toPoint());
-    leftDown_ = false;
-    if (click && onClick) onClick();
+void CaptionLabel::clicked(std::size_t) {
+    if (onClick) onClick();
 }
 
 // --- cells ---
 
 CellsWidget::CellsWidget(std::vector<const forms::Label*> cells, const std::vector<int>& clearRight,
                          QWidget* parent)
-    : QWidget(parent) {
+    : ClickArea(parent) {
     QRect all;
     for (const forms::Label* c : cells) all |= toPixels(c->rect());
     setGeometry(all);
@@ -230,20 +245,8 @@ void CellsWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-void CellsWidget::mousePressEvent(QMouseEvent* event) {
-    pressed_.reset();
-    if (event->button() == Qt::LeftButton) pressed_ = cellAt(event->position().toPoint());
-}
-
-void CellsWidget::mouseDoubleClickEvent(QMouseEvent*) { pressed_.reset(); }
-
-void CellsWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const std::optional<std::size_t> down = pressed_;
-    pressed_.reset();
-    if (!down) return;
-    // Released over the cell it went down on.
-    if (cells_[*down].rect.contains(event->position().toPoint()) && onClick) onClick(*down);
+void CellsWidget::clicked(std::size_t k) {
+    if (onClick) onClick(k);
 }
 
 // --- text boxes ---

@@ -16,9 +16,32 @@
 
 namespace desktop {
 
+// A widget whose parts take clicks. A left press released over the part
+// it went down on is a click; a double click's second press is nothing, so
+// a fast double click counts as one click.
+class ClickArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    // The part at `p` (widget coordinates) that takes clicks, if any.
+    virtual std::optional<std::size_t> partAt(QPoint p) const = 0;
+    virtual QRect partRect(std::size_t k) const = 0;
+    // Any press, of any button, before it is judged.
+    virtual void pressed() {}
+    virtual void clicked(std::size_t k) = 0;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::optional<std::size_t> down_;
+};
+
 // A label as the forms layer draws it: opaque, caption from the top,
 // wrapped and clipped, an optional thin frame.
-class CaptionLabel : public QWidget {
+class CaptionLabel : public ClickArea {
 public:
     CaptionLabel(const forms::Label& control, QWidget* parent);
 
@@ -39,9 +62,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    std::optional<std::size_t> partAt(QPoint p) const override;
+    QRect partRect(std::size_t) const override { return rect(); }
+    void pressed() override;
+    void clicked(std::size_t) override;
 
 private:
     QRectF textArea() const;
@@ -52,7 +76,6 @@ private:
     QFont designFont_;
     QString caption_;
     int clearRight_;
-    bool leftDown_ = false;
     std::optional<forms::Color> back_, fore_;
     // The caption laid out, kept between repaints until it or its font changes.
     std::unique_ptr<QTextLayout> layout_;
@@ -62,7 +85,7 @@ private:
 // each cell is painted where its control lies, later cells above earlier
 // ones, only while its control is shown. A grid of 162 overlapping labels
 // costs one widget instead of 162.
-class CellsWidget : public QWidget {
+class CellsWidget : public ClickArea {
 public:
     // `cells` bottom to top; `clearRight[k]` as for CaptionLabel, in the
     // cell's own coordinates.
@@ -83,9 +106,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    std::optional<std::size_t> partAt(QPoint p) const override { return cellAt(p); }
+    QRect partRect(std::size_t k) const override { return cellRect(k); }
+    void clicked(std::size_t k) override;
 
 private:
     struct Cell {
@@ -98,7 +121,6 @@ private:
     };
     std::vector<Cell> cells_;
     QFont designFont_;
-    std::optional<std::size_t> pressed_;
 };
 
 class TextBoxWidget : public QLineEdit {

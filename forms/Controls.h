@@ -82,50 +82,49 @@ private:
     Look look_;
 };
 
-class Label : public VisualControl {
+// A control that holds one text: a caption or a text box's text.
+class TextControl : public VisualControl {
 public:
-    Label(Rect r, Look look, std::u16string caption = {})
-        : VisualControl(r, std::move(look)), caption_(std::move(caption)) {}
-
-    const std::u16string& caption() const { return caption_; }
-    void setCaption(std::u16string s) {
-        caption_ = std::move(s);
-        changed();
-    }
-
-private:
-    std::u16string caption_;
-};
-
-class CommandButton : public VisualControl {
-public:
-    CommandButton(Rect r, Look look, std::u16string caption)
-        : VisualControl(r, std::move(look)), caption_(std::move(caption)) {}
-
-    const std::u16string& caption() const { return caption_; }
-    void setCaption(std::u16string s) {
-        caption_ = std::move(s);
-        changed();
-    }
-
-private:
-    std::u16string caption_;
-};
-
-// Single-line text box with the standard border; the user may type into it.
-class TextBox : public VisualControl {
-public:
-    TextBox(Rect r, Look look, std::u16string text = {})
+    TextControl(Rect r, Look look, std::u16string text)
         : VisualControl(r, std::move(look)), text_(std::move(text)) {}
 
-    const std::u16string& text() const { return text_; }
-    void setText(std::u16string s) {
+protected:
+    const std::u16string& heldText() const { return text_; }
+    void setHeldText(std::u16string s) {
         text_ = std::move(s);
         changed();
     }
 
 private:
     std::u16string text_;
+};
+
+// Labels and buttons: their text is a caption.
+class Captioned : public TextControl {
+public:
+    using TextControl::TextControl;
+    const std::u16string& caption() const { return heldText(); }
+    void setCaption(std::u16string s) { setHeldText(std::move(s)); }
+};
+
+class Label final : public Captioned {
+public:
+    Label(Rect r, Look look, std::u16string caption = {})
+        : Captioned(r, std::move(look), std::move(caption)) {}
+};
+
+class CommandButton final : public Captioned {
+public:
+    using Captioned::Captioned;
+};
+
+// Single-line text box with the standard border; the user may type into it.
+class TextBox final : public TextControl {
+public:
+    TextBox(Rect r, Look look, std::u16string text = {})
+        : TextControl(r, std::move(look), std::move(text)) {}
+    const std::u16string& text() const { return heldText(); }
+    void setText(std::u16string s) { setHeldText(std::move(s)); }
 };
 
 // A coloured bar: it shows only its back colour.

@@ -165,31 +165,43 @@ TEST(NumberControls, NoneTouchesAGameInProgress) {
 }
 
 TEST(Panels, TogglesFromStart) {
+    // Each toggle pressed twice in turn on one window; the explanation hides
+    // the how-to-play button while it is shown.
+    struct Toggle {
+        const char* name;
+        void (Form1::*press)();
+        forms::Label Form1::*panel;
+        forms::CommandButton Form1::*button;
+        bool shownAfterFirst;
+        std::u16string captionAfterFirst, captionAfterSecond;
+    };
+    const Toggle toggles[] = {
+        {"reading", &Form1::Command9_Click, &Form1::Label20, &Form1::Command9, false, u"読み",
+         u"読みを消す"},
+        {"how to play", &Form1::Command8_Click, &Form1::Label11, &Form1::Command8, false, u"遊び方",
+         u"遊び方を消す"},
+        {"explanation", &Form1::Command10_Click, &Form1::Label21, &Form1::Command10, true,
+         u"解説を消す", u"解\u3000説"},
+    };
     FakeSystem sys;
     Form1 f(sys);
-    f.Command9_Click();
-    EXPECT_FALSE(f.Label20.visible());
-    EXPECT_EQ(f.Command9.caption(), u"読み");
-    f.Command9_Click();
-    EXPECT_TRUE(f.Label20.visible());
-    EXPECT_EQ(f.Command9.caption(), u"読みを消す");
-
-    f.Command8_Click();
-    EXPECT_FALSE(f.Label11.visible());
-    EXPECT_EQ(f.Command8.caption(), u"遊び方");
-    f.Command8_Click();
-    EXPECT_TRUE(f.Label11.visible());
-    EXPECT_EQ(f.Command8.caption(), u"遊び方を消す");
-
-    f.Command10_Click();
-    EXPECT_TRUE(f.Label21.visible());
-    EXPECT_EQ(f.Command10.caption(), u"解説を消す");
-    EXPECT_FALSE(f.Command8.visible());
-    f.Command10_Click();
-    EXPECT_FALSE(f.Label21.visible());
-    EXPECT_EQ(f.Command10.caption(), u"解\u3000説");
-    EXPECT_TRUE(f.Command8.visible());
-    EXPECT_TRUE(f.Label11.visible());
+    for (const Toggle& t : toggles) {
+        SCOPED_TRACE(t.name);
+        const bool explanation = t.panel == &Form1::Label21;
+        (f.*t.press)();
+        EXPECT_EQ((f.*t.panel).visible(), t.shownAfterFirst);
+        EXPECT_EQ((f.*t.button).caption(), t.captionAfterFirst);
+        if (explanation) {
+            EXPECT_FALSE(f.Command8.visible());
+        }
+        (f.*t.press)();
+        EXPECT_EQ((f.*t.panel).visible(), !t.shownAfterFirst);
+        EXPECT_EQ((f.*t.button).caption(), t.captionAfterSecond);
+        if (explanation) {
+            EXPECT_TRUE(f.Command8.visible());
+            EXPECT_TRUE(f.Label11.visible());
+        }
+    }
     EXPECT_EQ(sys.beeps, 0);
 }
 

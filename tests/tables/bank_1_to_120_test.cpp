@@ -47,28 +47,12 @@ TEST_F(Bank, MissingValues1To120) {
 
 TEST_F(Bank, EmptyUnits1To120) {
     using Units = std::map<int, std::set<int>>;
-    EXPECT_EQ(emptyOf(1, 120, boxUnit(0)), (Units{{33, {2}},
-                                                  {34, {2}},
-                                                  {35, {6}},
-                                                  {47, {5}},
-                                                  {48, {2}},
-                                                  {68, {1}},
-                                                  {94, {0}},
-                                                  {101, {8}},
-                                                  {104, {5}},
-                                                  {116, {5}}}));
-    EXPECT_EQ(emptyOf(1, 120, rowUnit(0)), (Units{{19, {6}},
-                                                  {23, {1}},
-                                                  {32, {1}},
-                                                  {40, {0}},
-                                                  {54, {4}},
-                                                  {69, {6}},
-                                                  {78, {1}},
-                                                  {89, {6}},
-                                                  {94, {1}},
-                                                  {100, {2}},
-                                                  {101, {5}},
-                                                  {109, {8}}}));
+    const Units boxes{{33, {2}}, {34, {2}}, {35, {6}},  {47, {5}},  {48, {2}},
+                      {68, {1}}, {94, {0}}, {101, {8}}, {104, {5}}, {116, {5}}};
+    const Units rows{{19, {6}}, {23, {1}}, {32, {1}}, {40, {0}},  {54, {4}},  {69, {6}},
+                     {78, {1}}, {89, {6}}, {94, {1}}, {100, {2}}, {101, {5}}, {109, {8}}};
+    EXPECT_EQ(emptyOf(1, 120, boxUnit(0)), boxes);
+    EXPECT_EQ(emptyOf(1, 120, rowUnit(0)), rows);
     // The empty column of each problem; -1 where any one column may be the empty one.
     const std::map<int, int> columns{{3, -1}, {13, -1}, {27, -1}, {30, -1}, {33, -1}, {38, -1},
                                      {62, 8}, {69, 4},  {76, 8},  {89, 7},  {90, 5},  {92, 8},
