@@ -25,7 +25,7 @@ struct MissingFace {
     QString package;
 };
 // The faces `installed` (font families) lacks under every one of their names:
-// the gothic or mincho face when neither the face asked for, the game's cut
+// the gothic or mincho face when neither the design's own face, the game's cut
 // nor Debian's face is there; the brush face when it is not there itself.
 std::vector<MissingFace> missingFaces(const QStringList& installed);
 

@@ -167,7 +167,7 @@ TEST(Fonts, MissingFacesAreThoseDrawnInAnotherFace) {
         {"the cut faces and the brush face", {cutGothic, cutMincho, brush}, {}},
         {"the cut faces alone", {cutGothic, cutMincho, QStringLiteral("DejaVu Sans")}, {brush}},
         {"Debian's faces alone", {gothic, mincho, brush}, {}},
-        {"the faces asked for",
+        {"the design's own faces",
          {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"), brush},
          {}},
         {"names in other case",
