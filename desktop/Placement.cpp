@@ -1,5 +1,6 @@
 #include "desktop/Placement.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -26,15 +27,58 @@ Placement placeWindow(const QRect& available, QPoint design, QSize content, cons
     return {QRect(QPoint(x, y), outer), client, barBelow || barBeside};
 }
 
+namespace {
+
+// A window manager frames the window only once it is shown, so the frame's
+// margins are known late: place the window again when they change.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget& window, QPoint design, QSize content, QMargins used)
+        : QObject(&window), window_(window), design_(design), content_(content), used_(used) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose &&
+            type != QEvent::Show)
+            return false;
+        const QWindow* handle = window_.windowHandle();
+        if (!handle || handle->frameMargins() == used_) return false;
+        used_ = handle->frameMargins();
+        const Placement p = placeIn(*window_.screen(), design_, content_, used_,
+                                    window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        // A window that scrolls shrinks to the room the frame leaves; one
+        // that fits only moves.
+        if (auto* area = qobject_cast<QScrollArea*>(&window_)) area->setFixedSize(p.client);
+        window_.move(p.frame.topLeft());
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint design_;
+    QSize content_;
+    QMargins used_;
+};
+
+}  // namespace
+
+Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
+                  int scrollBar) {
+    return placeWindow(screen.availableGeometry(), screen.geometry().topLeft() + design, content,
+                       frame, scrollBar);
+}
+
 std::unique_ptr<QScrollArea> showPlaced(QWidget& content, QPoint design) {
     content.winId();  // the platform window, which knows the frame's margins
-    const QScreen* screen = content.screen();
-    const int bar = content.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const Placement p =
-        placeWindow(screen->availableGeometry(), screen->geometry().topLeft() + design,
-                    content.size(), content.windowHandle()->frameMargins(), bar);
+    const QMargins frame = content.windowHandle()->frameMargins();
+    const Placement p = placeIn(*content.screen(), design, content.size(), frame,
+                                content.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (!p.scrolls) {
         content.move(p.frame.topLeft());
+        new FrameWatch(content, design, content.size(), frame);
         content.show();
         return nullptr;
     }
@@ -47,6 +91,8 @@ std::unique_ptr<QScrollArea> showPlaced(QWidget& content, QPoint design) {
     area->setWidget(&content);
     area->setFixedSize(p.client);
     area->move(p.frame.topLeft());
+    area->winId();
+    new FrameWatch(*area, design, content.size(), area->windowHandle()->frameMargins());
     area->show();
     return area;
 }

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
@@ -24,6 +25,10 @@ struct Placement {
 // `frame` the window manager's margins, `scrollBar` a scroll bar's width.
 Placement placeWindow(const QRect& available, QPoint design, QSize content, const QMargins& frame,
                       int scrollBar);
+
+// placeWindow on `screen`'s available area, `design` from its top left.
+Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
+                  int scrollBar);
 
 // Shows `content`, a window of fixed size, placed on its screen with its
 // frame at `design` from the screen's top left. Where it does not fit, it is
