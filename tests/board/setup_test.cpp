@@ -256,10 +256,10 @@ TEST(SetUp, NumberBoxTexts) {
         {u"1e-400", 0, u"10"},  // too small to represent: reads as 0
         {u"1e-310", 0, u"10"},
         {u"-1e-400", 0, u"10"},
-        {u"0." + std::u16string(400, u'0') + u"1", 0, u"10"},
+        {std::u16string(u"0.").append(400, u'0').append(u"1"), 0, u"10"},
         {u"0.001e-99999999999999999999", 0, u"10"},
-        {u"1" + std::u16string(400, u'0'), 0, u"1"},
-        {u"1" + std::u16string(400, u'0') + u"e-400", 1, u"11"},
+        {std::u16string(u"1").append(400, u'0'), 0, u"1"},
+        {std::u16string(u"1").append(400, u'0').append(u"e-400"), 1, u"11"},
         {u"1e2", 100, u"1"},
         {u" 7 ", 7, u"17"},
         {u"７", 7, u"17"},
