@@ -12,9 +12,7 @@ const std::u16string kLossMessage = u"お手つきを１０回したのでやり
 std::int16_t oneMore(std::int16_t n) {
     return n == std::numeric_limits<std::int16_t>::max() ? n : static_cast<std::int16_t>(n + 1);
 }
-}  // namespace
 
-namespace {
 // The window sends only indexes of its arrays; anything else is ignored.
 template <typename Array>
 bool inside(const Array& controls, int index) {

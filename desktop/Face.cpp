@@ -58,11 +58,7 @@ const forms::Control* Face::controlAt(QPoint p) const {
     if (!hit) return nullptr;
     if (hit == cells_) {
         const auto k = cells_->cellAt(p - cells_->pos());
-        if (!k) return nullptr;
-        for (const auto& [control, index] : cellIndex_) {
-            if (index == *k) return control;
-        }
-        return nullptr;
+        return k ? &cells_->cellControl(*k) : nullptr;
     }
     for (const auto& [control, widget] : widgets_) {
         if (widget == hit) return control;
@@ -108,28 +104,25 @@ void Face::attachWidgets() {
 }
 
 // The grid's two layers lie at the bottom of the stack, answer layer first,
-// and are drawn by one widget.
+// and are drawn by one widget: cell k is stack entry k.
 void Face::attachCells(const Stack& stack) {
     Form1& f = form_;
+    const std::size_t answers = f.Label18.size();
     std::vector<const forms::Label*> cells;
     std::vector<int> cellClear;
-    for (std::size_t k = 0; k < stack.size(); ++k) {
-        const bool answer = k < f.Label18.size() && stack[k] == &f.Label18[k];
-        const bool play = k >= f.Label18.size() && k < f.Label18.size() + f.Label19.size() &&
-                          stack[k] == &f.Label19[k - f.Label18.size()];
-        if (!answer && !play) continue;
-        const std::size_t cell = cells.size();
-        cellIndex_.emplace(stack[k], cell);
-        cells.push_back(static_cast<const forms::Label*>(stack[k]));
+    for (std::size_t k = 0; k < answers + f.Label19.size(); ++k) {
+        forms::Label& cell = k < answers ? f.Label18[k] : f.Label19[k - answers];
+        cellIndex_.emplace(&cell, k);
+        cells.push_back(&cell);
         cellClear.push_back(clearRightOf(stack, k));
-        stack[k]->setListener([this, cell] { cells_->sync(cell); });
+        cell.setListener([this, k] { cells_->sync(k); });
     }
     cells_ = new CellsWidget(cells, cellClear, window_.get());
     cells_->setObjectName(QStringLiteral("Label18_Label19"));
     for (const auto& entry : cellIndex_) widgets_.emplace(entry.first, cells_);
-    cells_->onClick = [&f](std::size_t k) {
+    cells_->onClick = [&f, answers](std::size_t k) {
         // Only the play layer answers a click.
-        if (k >= f.Label18.size()) f.Label19_Click(static_cast<int>(k - f.Label18.size()));
+        if (k >= answers) f.Label19_Click(static_cast<int>(k - answers));
     };
 }
 

@@ -77,86 +77,108 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- labels ---
 
-CaptionLabel::CaptionLabel(const forms::Label& control, QWidget* parent)
-    : ClickArea(parent),
-      control_(control),
+namespace {
+Qt::Alignment toQt(forms::Align align) {
+    return align == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+}  // namespace
+
+LabelDrawing::LabelDrawing(const forms::Label& control)
+    : control_(&control),
+      size_(toPixels(control.rect()).size()),
+      clearRight_(size_.width()),
       designFont_(toQFont(control.font(), false)),
-      clearRight_(toPixels(control.rect()).width()) {
-    setGeometry(toPixels(control.rect()));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(designFont_);
-    setPalette(controlPalette(QPalette::Window, control_.backColor(), QPalette::WindowText,
-                              control_.foreColor()));
-    back_ = control_.backColor();
-    fore_ = control_.foreColor();
-    caption_ = toQString(control_.caption());
-    refit();
-    setVisible(control_.visible());
-}
+      font_(designFont_) {}
 
-Qt::Alignment CaptionLabel::alignment() const {
-    return control_.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
-QRectF CaptionLabel::textArea() const {
-    const int inset = control_.border() == forms::Border::Single ? kFrame : 0;
-    QRect area = rect().adjusted(inset, inset, -inset, -inset);
+QRectF LabelDrawing::textArea() const {
+    const int inset = control_->border() == forms::Border::Single ? kFrame : 0;
+    QRect area = QRect(QPoint(0, 0), size_).adjusted(inset, inset, -inset, -inset);
     area.setRight(std::min(area.right(), clearRight_ - 1));
     return QRectF(area);
 }
 
-void CaptionLabel::setClearRight(int x) {
-    if (x == clearRight_) return;
-    clearRight_ = x;
-    refit();
-    update();
-}
-
-bool CaptionLabel::readsWhole() const {
-    return caption_.isEmpty() ||
-           desktop::readsWhole(font(), caption_, textArea().size(), alignment());
-}
-
-void CaptionLabel::refit() {
-    setFont(fitted(designFont_, caption_, textArea().size(), alignment()));
+void LabelDrawing::refit() {
+    font_ = fitted(designFont_, caption_, textArea().size(), toQt(control_->alignment()));
     layout_.reset();
 }
 
+bool LabelDrawing::takeCaption() {
+    const QString caption = toQString(control_->caption());
+    if (caption == caption_) return false;
+    caption_ = caption;
+    refit();
+    return true;
+}
+
+void LabelDrawing::setClearRight(int x) {
+    if (x == clearRight_) return;
+    clearRight_ = x;
+    refit();
+}
+
+bool LabelDrawing::readsWhole() const {
+    return caption_.isEmpty() ||
+           desktop::readsWhole(font_, caption_, textArea().size(), toQt(control_->alignment()));
+}
+
+void LabelDrawing::paint(QPainter& painter, const QColor& back, const QColor& fore) {
+    const QRect own(QPoint(0, 0), size_);
+    painter.fillRect(own, back);
+    if (control_->border() == forms::Border::Single) {
+        painter.setPen(QPen(Qt::black, kFrame));
+        painter.drawRect(QRectF(own).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (caption_.isEmpty()) return;
+    const QRectF area = textArea();
+    painter.setClipRect(area);
+    painter.setPen(fore);
+    if (!layout_) {
+        layout_ = std::make_unique<QTextLayout>(caption_, font_);
+        layOut(*layout_, area.width(), toQt(control_->alignment()));
+    }
+    layout_->draw(&painter, area.topLeft());
+}
+
+CaptionLabel::CaptionLabel(const forms::Label& control, QWidget* parent)
+    : ClickArea(parent), drawing_(control) {
+    setGeometry(toPixels(control.rect()));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    back_ = control.backColor();
+    fore_ = control.foreColor();
+    setPalette(controlPalette(QPalette::Window, back_, QPalette::WindowText, fore_));
+    drawing_.takeCaption();
+    setFont(drawing_.font());
+    setVisible(control.visible());
+}
+
+void CaptionLabel::setClearRight(int x) {
+    drawing_.setClearRight(x);
+    setFont(drawing_.font());
+    update();
+}
+
 void CaptionLabel::sync() {
+    const forms::Label& control = drawing_.control();
     bool changed = false;
-    if (control_.backColor() != back_ || control_.foreColor() != fore_) {
-        back_ = control_.backColor();
-        fore_ = control_.foreColor();
+    if (control.backColor() != back_ || control.foreColor() != fore_) {
+        back_ = control.backColor();
+        fore_ = control.foreColor();
         setPalette(controlPalette(QPalette::Window, back_, QPalette::WindowText, fore_));
         changed = true;
     }
-    const QString caption = toQString(control_.caption());
-    if (caption != caption_) {
-        caption_ = caption;
-        refit();
+    if (drawing_.takeCaption()) {
+        setFont(drawing_.font());
         changed = true;
     }
-    setVisible(control_.visible());
+    setVisible(control.visible());
     if (changed) update();
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (control_.border() == forms::Border::Single) {
-        painter.setPen(QPen(Qt::black, kFrame));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-    if (caption_.isEmpty()) return;
-    const QRectF area = textArea();
-    painter.setClipRect(area);
-    painter.setPen(palette().color(QPalette::WindowText));
-    if (!layout_) {
-        layout_ = std::make_unique<QTextLayout>(caption_, font());
-        layOut(*layout_, area.width(), alignment());
-    }
-    layout_->draw(&painter, area.topLeft());
+    drawing_.paint(painter, palette().color(QPalette::Window),
+                   palette().color(QPalette::WindowText));
 }
 
 std::optional<std::size_t> CaptionLabel::partAt(QPoint p) const {
@@ -180,37 +202,24 @@ CellsWidget::CellsWidget(std::vector<const forms::Label*> cells, const std::vect
     for (const forms::Label* c : cells) all |= toPixels(c->rect());
     setGeometry(all);
     setFocusPolicy(Qt::NoFocus);
-    if (!cells.empty()) designFont_ = toQFont(cells.front()->font(), false);
-    setFont(designFont_);
+    if (!cells.empty()) setFont(toQFont(cells.front()->font(), false));
     cells_.reserve(cells.size());
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const forms::Label& c = *cells[k];
-        Cell cell{&c, toPixels(c.rect()).translated(-all.topLeft()), {}, {}, designFont_, {}};
-        const int inset = c.border() == forms::Border::Single ? kFrame : 0;
-        QRect area = QRect(QPoint(0, 0), cell.rect.size()).adjusted(inset, inset, -inset, -inset);
-        area.setRight(std::min(area.right(), clearRight[k] - 1));
-        cell.textArea = QRectF(area);
-        cells_.push_back(std::move(cell));
+        cells_.push_back(
+            {LabelDrawing(*cells[k]), toPixels(cells[k]->rect()).translated(-all.topLeft())});
+        cells_.back().drawing.setClearRight(clearRight[k]);
         sync(k);
     }
 }
 
 void CellsWidget::sync(std::size_t k) {
-    Cell& cell = cells_[k];
-    const QString caption = toQString(cell.control->caption());
-    if (caption != cell.caption) {
-        cell.caption = caption;
-        const Qt::Alignment align =
-            cell.control->alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-        cell.font = fitted(designFont_, caption, cell.textArea.size(), align);
-        cell.layout.reset();
-    }
-    update(cell.rect);
+    cells_[k].drawing.takeCaption();
+    update(cells_[k].rect);
 }
 
 std::optional<std::size_t> CellsWidget::cellAt(QPoint p) const {
     for (std::size_t k = cells_.size(); k-- > 0;) {
-        if (cells_[k].control->visible() && cells_[k].rect.contains(p)) return k;
+        if (cellControl(k).visible() && cells_[k].rect.contains(p)) return k;
     }
     return std::nullopt;
 }
@@ -219,28 +228,14 @@ void CellsWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QPalette& platform = QGuiApplication::palette();
     for (Cell& cell : cells_) {
-        const forms::Label& c = *cell.control;
+        const forms::Label& c = cell.drawing.control();
         if (!c.visible() || !event->rect().intersects(cell.rect)) continue;
+        const auto back = c.backColor();
+        const auto fore = c.foreColor();
         painter.save();
         painter.translate(cell.rect.topLeft());
-        const QRect own(QPoint(0, 0), cell.rect.size());
-        const auto back = c.backColor();
-        painter.fillRect(own, back ? toQColor(*back) : platform.color(QPalette::Window));
-        if (c.border() == forms::Border::Single) {
-            painter.setPen(QPen(Qt::black, kFrame));
-            painter.drawRect(QRectF(own).adjusted(0.5, 0.5, -0.5, -0.5));
-        }
-        if (!cell.caption.isEmpty()) {
-            painter.setClipRect(cell.textArea);
-            const auto fore = c.foreColor();
-            painter.setPen(fore ? toQColor(*fore) : platform.color(QPalette::WindowText));
-            if (!cell.layout) {
-                cell.layout = std::make_unique<QTextLayout>(cell.caption, cell.font);
-                layOut(*cell.layout, cell.textArea.width(),
-                       c.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-            }
-            cell.layout->draw(&painter, cell.textArea.topLeft());
-        }
+        cell.drawing.paint(painter, back ? toQColor(*back) : platform.color(QPalette::Window),
+                           fore ? toQColor(*fore) : platform.color(QPalette::WindowText));
         painter.restore();
     }
 }
@@ -255,8 +250,7 @@ TextBoxWidget::TextBoxWidget(forms::TextBox& control, QWidget* parent)
     : QLineEdit(parent), control_(control) {
     setGeometry(toPixels(control.rect()));
     setFont(toQFont(control.font()));
-    setAlignment((control.alignment() == forms::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                 Qt::AlignVCenter);
+    setAlignment(toQt(control.alignment()) | Qt::AlignVCenter);
     setFocusPolicy(Qt::StrongFocus);
     // A player may type any character here: let Qt find a font for it.
     // Typing writes the control; the control's own echo finds the same text

@@ -3,6 +3,7 @@
 // in sync(), which the face calls from the control's listener.
 #include <QFont>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QString>
 #include <QTextLayout>
@@ -39,20 +40,50 @@ private:
     std::optional<std::size_t> down_;
 };
 
-// A label as the forms layer draws it: opaque, caption from the top,
-// wrapped and clipped, an optional thin frame.
+// A label drawn as the forms layer draws it, in the label's own
+// coordinates: opaque back, an optional thin frame, the caption from the
+// top, wrapped and clipped. Keeps the fitted font and the laid-out caption
+// between paints.
+class LabelDrawing {
+public:
+    explicit LabelDrawing(const forms::Label& control);
+
+    const forms::Label& control() const { return *control_; }
+    // The font the caption is drawn in: the control's, narrowed to fit.
+    const QFont& font() const { return font_; }
+
+    // Takes the control's caption; whether it changed.
+    bool takeCaption();
+    // Keeps the caption left of `x`: a control lying above the label's
+    // right end would hide the caption's last characters.
+    void setClearRight(int x);
+    // Whether the caption shows whole, none of it cut off.
+    bool readsWhole() const;
+
+    void paint(QPainter& painter, const QColor& back, const QColor& fore);
+
+private:
+    QRectF textArea() const;
+    void refit();
+
+    const forms::Label* control_;
+    QSize size_;
+    int clearRight_;
+    QFont designFont_, font_;
+    QString caption_;
+    std::unique_ptr<QTextLayout> layout_;
+};
+
+// A label as a widget of its own.
 class CaptionLabel : public ClickArea {
 public:
     CaptionLabel(const forms::Label& control, QWidget* parent);
 
     void sync();
 
-    // Keeps the caption left of `x` (label coordinates): a control lying
-    // above the label's right end would hide the caption's last characters.
+    // As LabelDrawing's, in label coordinates.
     void setClearRight(int x);
-
-    // Whether the caption shows whole in its font, none of it cut off.
-    bool readsWhole() const;
+    bool readsWhole() const { return drawing_.readsWhole(); }
 
     // A press of any button raises onPress; a left press released over the
     // same label raises onClick. A double click's second press raises
@@ -68,17 +99,8 @@ protected:
     void clicked(std::size_t) override;
 
 private:
-    QRectF textArea() const;
-    Qt::Alignment alignment() const;
-    void refit();
-
-    const forms::Label& control_;
-    QFont designFont_;
-    QString caption_;
-    int clearRight_;
+    LabelDrawing drawing_;
     std::optional<forms::Color> back_, fore_;
-    // The caption laid out, kept between repaints until it or its font changes.
-    std::unique_ptr<QTextLayout> layout_;
 };
 
 // Labels of one kind drawn as the forms layer draws a label, by one widget:
@@ -99,6 +121,7 @@ public:
     std::optional<std::size_t> cellAt(QPoint p) const;
     // Cell k's rectangle in widget coordinates.
     QRect cellRect(std::size_t k) const { return cells_[k].rect; }
+    const forms::Label& cellControl(std::size_t k) const { return cells_[k].drawing.control(); }
 
     // A left press released over the same shown cell raises onClick with
     // its index; a double click's second press raises nothing.
@@ -112,15 +135,10 @@ protected:
 
 private:
     struct Cell {
-        const forms::Label* control;
-        QRect rect;       // in widget coordinates
-        QRectF textArea;  // in cell coordinates
-        QString caption;
-        QFont font;
-        std::unique_ptr<QTextLayout> layout;
+        LabelDrawing drawing;
+        QRect rect;  // in widget coordinates
     };
     std::vector<Cell> cells_;
-    QFont designFont_;
 };
 
 class TextBoxWidget : public QLineEdit {
