@@ -35,7 +35,7 @@ Face::Face() : form_(system_), window_(std::make_unique<QWidget>()) {
 
 Face::~Face() {
     // The window is the face's own, not the scroll area's.
-    if (scroller_) scroller_->takeWidget();
+    placed_.reset();
     // The controls outlive the widgets; no late change may reach them.
     for (forms::Control* c : form_.stackingOrder()) c->setListener(nullptr);
     form_.Timer1.setListener(nullptr);
@@ -214,7 +214,9 @@ void Face::bindTimer() {
 }
 
 void Face::show() {
-    scroller_ = showPlaced(*window_, QPoint(Form1::kLeft, Form1::kTop) / kTwipsPerPixel);
+    placed_ = std::make_unique<PlacedWindow>(*window_,
+                                             QPoint(Form1::kLeft, Form1::kTop) / kTwipsPerPixel);
+    placed_->show();
     const std::vector<forms::Control*> order = form_.tabOrder();
     if (!order.empty()) widgetOf(*order.front())->setFocus(Qt::OtherFocusReason);
 }

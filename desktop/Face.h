@@ -1,7 +1,6 @@
 #pragma once
 // The desktop face of Form1: one window, one widget per control, each kept
 // in step with its control; mouse, buttons and the timer drive the handlers.
-#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -12,6 +11,8 @@
 #include "desktop/DesktopSystem.h"
 
 namespace desktop {
+
+class PlacedWindow;
 
 // Name, version, style, font and icon of the application; call once the
 // QApplication exists, before the first Face.
@@ -68,8 +69,8 @@ private:
     Form1 form_;
     QTimer timer_;
     std::unique_ptr<QWidget> window_;
-    // Holds the window on a screen too small for it.
-    std::unique_ptr<QScrollArea> scroller_;
+    // Keeps the window, with its frame, on its screen.
+    std::unique_ptr<PlacedWindow> placed_;
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
     // Both layers of the grid, answer layer below the play layer.
     class CellsWidget* cells_ = nullptr;

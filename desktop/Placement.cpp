@@ -1,10 +1,15 @@
 #include "desktop/Placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 
@@ -27,74 +32,161 @@ Placement placeWindow(const QRect& available, QPoint design, QSize content, cons
     return {QRect(QPoint(x, y), outer), client, barBelow || barBeside};
 }
 
-namespace {
-
-// A window manager frames the window only once it is shown, so the frame's
-// margins are known late: place the window again when they change.
-class FrameWatch : public QObject {
-public:
-    FrameWatch(QWidget& window, QPoint design, QSize content, QMargins used)
-        : QObject(&window), window_(window), design_(design), content_(content), used_(used) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const auto type = event->type();
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose &&
-            type != QEvent::Show)
-            return false;
-        const QWindow* handle = window_.windowHandle();
-        if (!handle || handle->frameMargins() == used_) return false;
-        used_ = handle->frameMargins();
-        const Placement p = placeIn(*window_.screen(), design_, content_, used_,
-                                    window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-        // A window that scrolls shrinks to the room the frame leaves; one
-        // that fits only moves.
-        if (auto* area = qobject_cast<QScrollArea*>(&window_)) area->setFixedSize(p.client);
-        window_.move(p.frame.topLeft());
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    QPoint design_;
-    QSize content_;
-    QMargins used_;
-};
-
-}  // namespace
-
 Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
                   int scrollBar) {
     return placeWindow(screen.availableGeometry(), screen.geometry().topLeft() + design, content,
                        frame, scrollBar);
 }
 
-std::unique_ptr<QScrollArea> showPlaced(QWidget& content, QPoint design) {
-    content.winId();  // the platform window, which knows the frame's margins
-    const QMargins frame = content.windowHandle()->frameMargins();
-    const Placement p = placeIn(*content.screen(), design, content.size(), frame,
-                                content.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    if (!p.scrolls) {
-        content.move(p.frame.topLeft());
-        new FrameWatch(content, design, content.size(), frame);
-        content.show();
-        return nullptr;
+namespace {
+
+// A window manager that frames windows but will not tell how before the
+// map: a title bar and borders at least as large as common themes draw.
+constexpr QMargins kEstimatedFrame(6, 32, 6, 6);
+// How long the first frame waits for the manager's answer; it comes within
+// a millisecond from a manager that is not stalled.
+constexpr int kAnswerMs = 500;
+
+// The manager's extents are in device pixels; placement is in the
+// application's own, rounded so the frame never comes out smaller.
+QMargins toLogical(const QMargins& device, qreal ratio) {
+    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio - 1e-9)); };
+    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
+}
+
+}  // namespace
+
+PlacedWindow::PlacedWindow(QWidget& content, QPoint design)
+    : content_(content), design_(design) {
+    content_.installEventFilter(this);
+}
+
+PlacedWindow::~PlacedWindow() {
+    // The content belongs to the caller, not to the scroll area.
+    if (area_) area_->takeWidget();
+}
+
+QWidget& PlacedWindow::top() const { return area_ ? *area_ : content_; }
+
+void PlacedWindow::show() {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    place(firstMargins());
+    shown_ = true;
+    top().show();
+    connect(top().screen(), &QScreen::availableGeometryChanged, this, &PlacedWindow::placeLater);
+}
+
+QMargins PlacedWindow::firstMargins() {
+    content_.winId();  // the platform window, which the window manager is asked about
+    x11_ = X11Frame::ofApplication(static_cast<std::uint32_t>(content_.winId()));
+    if (!x11_) return content_.windowHandle()->frameMargins();
+    switch (x11_->manager()) {
+        case X11Frame::Manager::None:
+            return {};
+        case X11Frame::Manager::Answers: {
+            const auto window = static_cast<std::uint32_t>(content_.winId());
+            x11_->requestExtents(window);
+            QEventLoop loop;
+            QTimer::singleShot(kAnswerMs, &loop, &QEventLoop::quit);
+            awaiting_ = &loop;
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            awaiting_ = nullptr;
+            if (const auto extents = x11_->extents(window))
+                return toLogical(*extents, content_.windowHandle()->devicePixelRatio());
+            break;
+        }
+        case X11Frame::Manager::WillNotSay:
+            break;
     }
-    auto area = std::make_unique<QScrollArea>();
-    area->setWindowTitle(content.windowTitle());
-    area->setWindowIcon(content.windowIcon());
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    content.setAutoFillBackground(true);
-    area->setWidget(&content);
-    area->setFixedSize(p.client);
-    area->move(p.frame.topLeft());
-    area->winId();
-    new FrameWatch(*area, design, content.size(), area->windowHandle()->frameMargins());
-    area->show();
-    return area;
+    return kEstimatedFrame;  // until the manager tells
+}
+
+QMargins PlacedWindow::knownMargins() const {
+    if (x11_) {
+        // Until the manager has framed a new window, the margins stay those
+        // it gave or those guessed.
+        const WId window = top().internalWinId();
+        const auto extents =
+            window ? x11_->extents(static_cast<std::uint32_t>(window)) : std::nullopt;
+        return extents ? toLogical(*extents, top().devicePixelRatio()) : used_;
+    }
+    const QWindow* handle = top().windowHandle();
+    return handle ? handle->frameMargins() : used_;
+}
+
+bool PlacedWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (!x11_ || type != "xcb_generic_event_t") return false;
+    const WId window = top().internalWinId();
+    if (window && x11_->isExtentsChange(message, static_cast<std::uint32_t>(window))) {
+        if (awaiting_)
+            awaiting_->quit();
+        else
+            placeLater();
+    }
+    return false;
+}
+
+bool PlacedWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Without word from the manager, a frame shows as a change of the
+    // window's place or size.
+    const auto type = event->type();
+    if (shown_ && watched == &top() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+        placeLater();
+    return false;
+}
+
+// After the event that told: placing the window while the platform is
+// still handling that event would act on its stale view of the window.
+void PlacedWindow::placeLater() {
+    if (queued_) return;
+    queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        queued_ = false;
+        placeAgain();
+    });
+}
+
+void PlacedWindow::placeAgain() {
+    const QMargins frame = knownMargins();
+    if (frame == used_ && top().screen()->availableGeometry() == usedArea_) return;
+    place(frame);
+}
+
+void PlacedWindow::place(const QMargins& frame) {
+    used_ = frame;
+    const QScreen& screen = *content_.screen();
+    usedArea_ = screen.availableGeometry();
+    const Placement p = placeIn(screen, design_, content_.size(), frame,
+                                content_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    holdInScrollArea(p.scrolls);
+    if (area_) area_->setFixedSize(p.client);
+    // Placed by its client area: where the frame goes, only this program
+    // knows before the platform has seen the frame.
+    top().setGeometry(QRect(p.frame.topLeft() + QPoint(frame.left(), frame.top()), p.client));
+    if (shown_) top().show();
+}
+
+// Where the window does not fit, its content moves into a scroll area; where
+// it fits again, out of it. Either way a new top-level window is made.
+void PlacedWindow::holdInScrollArea(bool scrolls) {
+    if (scrolls == (area_ != nullptr)) return;
+    QWidget* focus = content_.focusWidget();
+    if (scrolls) {
+        area_ = std::make_unique<QScrollArea>();
+        area_->setWindowTitle(content_.windowTitle());
+        area_->setWindowIcon(content_.windowIcon());
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setFocusPolicy(Qt::NoFocus);
+        content_.setAutoFillBackground(true);
+        area_->setWidget(&content_);
+        area_->installEventFilter(this);
+        if (shown_) content_.show();
+    } else {
+        area_->takeWidget();
+        area_.reset();
+    }
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace desktop

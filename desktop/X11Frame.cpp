@@ -1,0 +1,114 @@
+#include "desktop/X11Frame.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+namespace desktop {
+
+namespace {
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> own(Reply* reply) {
+    return Owned<Reply>(reply, &std::free);
+}
+
+Owned<xcb_get_property_reply_t> property(xcb_connection_t* c, std::uint32_t window,
+                                         std::uint32_t atom, std::uint32_t type,
+                                         std::uint32_t length) {
+    return own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom, type, 0, length), nullptr));
+}
+
+// The one 32-bit window id a property holds, or 0.
+std::uint32_t windowIn(const xcb_get_property_reply_t* reply) {
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply) < 4) return 0;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+}
+
+}  // namespace
+
+std::unique_ptr<X11Frame> X11Frame::ofApplication(std::uint32_t window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return nullptr;
+    std::unique_ptr<X11Frame> frame(new X11Frame(x11->connection()));
+    xcb_connection_t* c = frame->connection_;
+    // Asked together: one round trip for the atoms and the root.
+    const std::array names = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
+                              "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+    for (std::size_t k = 0; k < names.size(); ++k)
+        cookies[k] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[k])),
+                                     names[k]);
+    const auto geometry = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    std::array<std::uint32_t, names.size()> atoms{};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto reply = own(xcb_intern_atom_reply(c, cookies[k], nullptr));
+        atoms[k] = reply ? reply->atom : 0;
+    }
+    if (!geometry || std::find(atoms.begin(), atoms.end(), 0U) != atoms.end()) return nullptr;
+    frame->root_ = geometry->root;
+    frame->supported_ = atoms[0];
+    frame->check_ = atoms[1];
+    frame->request_ = atoms[2];
+    frame->extents_ = atoms[3];
+    return frame;
+}
+
+X11Frame::X11Frame(xcb_connection_t* connection) : connection_(connection) {}
+
+X11Frame::Manager X11Frame::manager() const {
+    xcb_connection_t* c = connection_;
+    const auto check = property(c, root_, check_, XCB_ATOM_WINDOW, 1);
+    const std::uint32_t child = windowIn(check.get());
+    if (!child) return Manager::None;
+    // A manager that has ended leaves the property behind; a running one
+    // names its check window on that window too.
+    if (windowIn(property(c, child, check_, XCB_ATOM_WINDOW, 1).get()) != child)
+        return Manager::None;
+    const auto supported = property(c, root_, supported_, XCB_ATOM_ATOM, 4096);
+    if (supported && supported->format == 32) {
+        const auto* atoms = static_cast<const std::uint32_t*>(xcb_get_property_value(supported.get()));
+        const int count = xcb_get_property_value_length(supported.get()) / 4;
+        if (std::find(atoms, atoms + count, request_) != atoms + count) return Manager::Answers;
+    }
+    return Manager::WillNotSay;
+}
+
+void X11Frame::requestExtents(std::uint32_t window) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request_;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+std::optional<QMargins> X11Frame::extents(std::uint32_t window) const {
+    const auto reply = property(connection_, window, extents_, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                    static_cast<int>(v[3]));
+}
+
+bool X11Frame::isExtentsChange(const void* event, std::uint32_t window) const {
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
+    return p->window == window && p->atom == extents_;
+}
+
+}  // namespace desktop
