@@ -56,8 +56,7 @@ QMargins toLogical(const QMargins& device, qreal ratio) {
 
 }  // namespace
 
-PlacedWindow::PlacedWindow(QWidget& content, QPoint design)
-    : content_(content), design_(design) {
+PlacedWindow::PlacedWindow(QWidget& content, QPoint design) : content_(content), design_(design) {
     content_.installEventFilter(this);
 }
 
@@ -81,8 +80,7 @@ QMargins PlacedWindow::firstMargins() {
     x11_ = X11Frame::ofApplication(static_cast<std::uint32_t>(content_.winId()));
     if (!x11_) return content_.windowHandle()->frameMargins();
     switch (x11_->manager()) {
-        case X11Frame::Manager::None:
-            return {};
+        case X11Frame::Manager::None: return {};
         case X11Frame::Manager::Answers: {
             const auto window = static_cast<std::uint32_t>(content_.winId());
             x11_->requestExtents(window);
@@ -95,8 +93,7 @@ QMargins PlacedWindow::firstMargins() {
                 return toLogical(*extents, content_.windowHandle()->devicePixelRatio());
             break;
         }
-        case X11Frame::Manager::WillNotSay:
-            break;
+        case X11Frame::Manager::WillNotSay: break;
     }
     return kEstimatedFrame;  // until the manager tells
 }

@@ -23,8 +23,8 @@ Owned<Reply> own(Reply* reply) {
 Owned<xcb_get_property_reply_t> property(xcb_connection_t* c, std::uint32_t window,
                                          std::uint32_t atom, std::uint32_t type,
                                          std::uint32_t length) {
-    return own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atom, type, 0, length), nullptr));
+    return own(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom, type, 0, length), nullptr));
 }
 
 // The one 32-bit window id a property holds, or 0.
@@ -45,8 +45,8 @@ std::unique_ptr<X11Frame> X11Frame::ofApplication(std::uint32_t window) {
                               "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
     for (std::size_t k = 0; k < names.size(); ++k)
-        cookies[k] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[k])),
-                                     names[k]);
+        cookies[k] =
+            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[k])), names[k]);
     const auto geometry = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
     std::array<std::uint32_t, names.size()> atoms{};
     for (std::size_t k = 0; k < names.size(); ++k) {
@@ -75,7 +75,8 @@ X11Frame::Manager X11Frame::manager() const {
         return Manager::None;
     const auto supported = property(c, root_, supported_, XCB_ATOM_ATOM, 4096);
     if (supported && supported->format == 32) {
-        const auto* atoms = static_cast<const std::uint32_t*>(xcb_get_property_value(supported.get()));
+        const auto* atoms =
+            static_cast<const std::uint32_t*>(xcb_get_property_value(supported.get()));
         const int count = xcb_get_property_value_length(supported.get()) / 4;
         if (std::find(atoms, atoms + count, request_) != atoms + count) return Manager::Answers;
     }
