@@ -29,7 +29,7 @@ Placement placeWindow(const QRect& available, QPoint design, QSize content, cons
         std::max(available.left(), std::min(design.x(), available.right() + 1 - outer.width()));
     const int y =
         std::max(available.top(), std::min(design.y(), available.bottom() + 1 - outer.height()));
-    return {QRect(QPoint(x, y), outer), client, barBelow || barBeside};
+    return {QRect(QPoint(x, y), outer), client, barBeside, barBelow};
 }
 
 Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
@@ -156,8 +156,16 @@ void PlacedWindow::place(const QMargins& frame) {
     usedArea_ = screen.availableGeometry();
     const Placement p = placeIn(screen, design_, content_.size(), frame,
                                 content_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    holdInScrollArea(p.scrolls);
-    if (area_) area_->setFixedSize(p.client);
+    holdInScrollArea(p.scrolls());
+    if (area_) {
+        area_->setFixedSize(p.client);
+        // The bars this placement made room for, no other: the area's own
+        // guess can keep a bar it no longer needs.
+        area_->setVerticalScrollBarPolicy(p.barBeside ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+        area_->setHorizontalScrollBarPolicy(p.barBelow ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+    }
     // Placed by its client area: where the frame goes, only this program
     // knows before the platform has seen the frame.
     top().setGeometry(QRect(p.frame.topLeft() + QPoint(frame.left(), frame.top()), p.client));
@@ -177,6 +185,8 @@ void PlacedWindow::holdInScrollArea(bool scrolls) {
         area_->setFocusPolicy(Qt::NoFocus);
         content_.setAutoFillBackground(true);
         area_->setWidget(&content_);
+        // Shown before as a window of its own, it would keep that place.
+        content_.move(0, 0);
         area_->installEventFilter(this);
         if (shown_) content_.show();
     } else {

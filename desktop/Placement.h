@@ -23,7 +23,9 @@ namespace desktop {
 struct Placement {
     QRect frame;   // the window with its frame, in screen coordinates
     QSize client;  // the window without its frame
-    bool scrolls;  // whether the content scrolls inside the client area
+    // The scroll bars the content needs inside the client area.
+    bool barBeside, barBelow;
+    bool scrolls() const { return barBeside || barBelow; }
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 

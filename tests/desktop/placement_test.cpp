@@ -17,7 +17,7 @@ namespace desktop {
 void PrintTo(const Placement& p, std::ostream* os) {
     *os << p.frame.width() << "x" << p.frame.height() << "+" << p.frame.x() << "+" << p.frame.y()
         << " client " << p.client.width() << "x" << p.client.height()
-        << (p.scrolls ? " scrolls" : "");
+        << (p.barBeside ? " bar beside" : "") << (p.barBelow ? " bar below" : "");
 }
 }  // namespace desktop
 
@@ -31,39 +31,51 @@ TEST(Placement, DesignPlaceMovedOnlyAsFarAsTheFrameNeedsElseScrolled) {
         desktop::Placement want;
     };
     const Case cases[] = {
-        {"large screen: unchanged", {0, 0, 1920, 1080}, wm, {{58, 127, 697, 740}, kContent, false}},
-        {"exactly room below", {0, 0, 1024, 835}, none, {{58, 127, 689, 708}, kContent, false}},
+        {"large screen: unchanged",
+         {0, 0, 1920, 1080},
+         wm,
+         {{58, 127, 697, 740}, kContent, false, false}},
+        {"exactly room below",
+         {0, 0, 1024, 835},
+         none,
+         {{58, 127, 689, 708}, kContent, false, false}},
         {"one pixel short moves up one",
          {0, 0, 1024, 834},
          none,
-         {{58, 126, 689, 708}, kContent, false}},
-        {"1366 x 768: up only", {0, 0, 1366, 768}, wm, {{58, 28, 697, 740}, kContent, false}},
+         {{58, 126, 689, 708}, kContent, false, false}},
+        {"1366 x 768: up only",
+         {0, 0, 1366, 768},
+         wm,
+         {{58, 28, 697, 740}, kContent, false, false}},
         {"panel on top: not above it",
          {0, 28, 1366, 740},
          wm,
-         {{58, 28, 697, 740}, kContent, false}},
+         {{58, 28, 697, 740}, kContent, false, false}},
         {"narrow screen: left only",
          {0, 0, 700, 1000},
          none,
-         {{11, 127, 689, 708}, kContent, false}},
+         {{11, 127, 689, 708}, kContent, false, false}},
         {"640 x 480: fills it and scrolls",
          {0, 0, 640, 480},
          none,
-         {{0, 0, 640, 480}, {640, 480}, true}},
-        {"640 x 480 with a frame", {0, 0, 640, 480}, wm, {{0, 0, 640, 480}, {632, 448}, true}},
-        {"2x on 1280 x 1024", {0, 0, 640, 512}, wm, {{0, 0, 640, 512}, {632, 480}, true}},
+         {{0, 0, 640, 480}, {640, 480}, true, true}},
+        {"640 x 480 with a frame",
+         {0, 0, 640, 480},
+         wm,
+         {{0, 0, 640, 480}, {632, 448}, true, true}},
+        {"2x on 1280 x 1024", {0, 0, 640, 512}, wm, {{0, 0, 640, 512}, {632, 480}, true, true}},
         {"too low only: wide enough for the bar",
          {0, 0, 1024, 600},
          none,
-         {{58, 0, 705, 600}, {705, 600}, true}},
+         {{58, 0, 705, 600}, {705, 600}, true, false}},
         {"too low, and the bar leaves it too narrow",
          {0, 0, 700, 600},
          none,
-         {{0, 0, 700, 600}, {700, 600}, true}},
+         {{0, 0, 700, 600}, {700, 600}, true, true}},
         {"second screen to the right",
          {1920, 0, 1366, 768},
          none,
-         {{1920 + 58, 60, 689, 708}, kContent, false}},
+         {{1920 + 58, 60, 689, 708}, kContent, false, false}},
     };
     for (const Case& c : cases) {
         const QPoint design = QPoint(c.available.left(), 0) + kDesign;
