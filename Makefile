@@ -5,9 +5,11 @@ JOBS ?= $(shell nproc)
 # CI builds with WERROR=ON: a warning fails its build.
 WERROR ?= OFF
 
-.PHONY: run test deps build bench clean
+.PHONY: run test deps configure game build bench clean
+# Quiet builds: no make[N] directory lines from CMake's makefiles.
+MAKEFLAGS += --no-print-directory
 
-run: build
+run: game
 	@./scripts/run-game $(BUILD)/mizunara9
 
 test: build
@@ -16,8 +18,14 @@ test: build
 deps:
 	@./scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=$(WERROR)
+
+# The program and its cut fonts, nothing else.
+game: configure
+	cmake --build $(BUILD) --target mizunara9 -j $(JOBS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 bench:

@@ -11,6 +11,10 @@
 #include "desktop/Face.h"
 #include "desktop/Pixels.h"
 
+// How long a test waits for what it awaits: long enough for a loaded
+// machine; a test that passes never waits that long.
+constexpr int kWaitMs = 30000;
+
 // A face whose window is on screen and has the focus, as after start-up.
 struct ShownFace : ::testing::Test {
     desktop::Face face;
@@ -18,7 +22,7 @@ struct ShownFace : ::testing::Test {
 
     void SetUp() override {
         face.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window(), kWaitMs));
     }
 
     QWindow* handle() { return face.window().windowHandle(); }

@@ -119,7 +119,7 @@ TEST(Buttons, ClickOrKeyOnTheFocusedButtonReachesTheHandler) {
             desktop::Face face;
             face.form().Text1.setText(c.button == &Form1::Command1 ? u"0" : u"1");
             face.show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window(), kWaitMs));
             QWidget* button = face.widgetOf(face.form().*c.button);
             if (way.key == Qt::Key_unknown) {
                 QTest::mouseClick(face.window().windowHandle(), Qt::LeftButton, {},
@@ -148,19 +148,21 @@ TEST(Clock, TimerIntervalStartsAndStopsTheTicks) {
     // Ticks run the tick handler, and its time text reaches the time box.
     form.jikan = 0;
     form.Timer1.setInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.jikan >= 2; }, 5000)) << form.jikan;
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.jikan >= 2; }, kWaitMs)) << form.jikan;
     form.Timer1.setInterval(0);
     const int stoppedAt = form.jikan;
     EXPECT_EQ(static_cast<QLineEdit*>(face.widgetOf(form.Text3))->text(),
               QString::fromStdU16String(form.jikanmoji));
-    QTest::qWait(50);
+    // A stopped clock has no tick left to deliver.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(face.timer().isActive());
     EXPECT_EQ(form.jikan, stoppedAt);
 }
 
 using Keyboard = ShownFace;
 
 TEST_F(Keyboard, FocusStartsOnCommand1AndTabFollowsTheKeyboardOrder) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window(), kWaitMs));
     const std::vector<forms::Control*> order = form.tabOrder();
     ASSERT_EQ(order.front(), &form.Command1);
     for (std::size_t k = 0; k <= order.size(); ++k) {
@@ -184,7 +186,7 @@ TEST_F(Keyboard, TypingWritesTheNumberBoxAndWritesShowInIt) {
 }
 
 TEST_F(Keyboard, EnterInTheNumberBoxDoesNothing) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window(), kWaitMs));
     form.Text1.setText(u"0");
     QWidget* box = face.widgetOf(form.Text1);
     box->setFocus();

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 60000;
-
 xcb_connection_t* x() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
@@ -122,8 +120,8 @@ public:
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(process_.waitForStarted(kDeadlineMs)) << "openbox did not start";
-        ASSERT_TRUE(QTest::qWaitFor(managerRuns, kDeadlineMs)) << "openbox did not take over";
+        ASSERT_TRUE(process_.waitForStarted(kWaitMs)) << "openbox did not start";
+        ASSERT_TRUE(QTest::qWaitFor(managerRuns, kWaitMs)) << "openbox did not take over";
         // It names itself before it listens: requests that come earlier
         // are lost. It is ready once it answers what the game asks at start.
         const xcb_window_t probe = xcb_generate_id(x());
@@ -142,12 +140,12 @@ public:
             xcb_flush(x());
             return false;
         };
-        ASSERT_TRUE(QTest::qWaitFor(answered, kDeadlineMs)) << "openbox did not answer";
+        ASSERT_TRUE(QTest::qWaitFor(answered, kWaitMs)) << "openbox did not answer";
         xcb_destroy_window(x(), probe);
     }
     ~Manager() {
         process_.terminate();
-        if (!process_.waitForFinished(kDeadlineMs)) process_.kill();
+        if (!process_.waitForFinished(kWaitMs)) process_.kill();
     }
 
 private:
@@ -268,7 +266,7 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
     if (row->start == Start::PanelOnTop) {
         addPanel(static_cast<std::uint16_t>(row->screen.width()), 150);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return screen.availableGeometry().top() * row->scale == 150; }, kDeadlineMs))
+            [&] { return screen.availableGeometry().top() * row->scale == 150; }, kWaitMs))
             << "the panel's strut never reached the available area";
     }
 
@@ -276,7 +274,7 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
     FirstExpose first(face.window());
     face.show();
     QWidget& top = *face.window().window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, kWaitMs));
     if (row->start == Start::ManagerLater) {
         ASSERT_NO_FATAL_FAILURE(manager.start());
     }
@@ -288,7 +286,7 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
         return id ? seen(static_cast<xcb_window_t>(id)) : Seen{};
     };
     const bool settled = QTest::qWaitFor(
-        [&] { return framed().extents && framed().frame() == row->frame; }, kDeadlineMs);
+        [&] { return framed().extents && framed().frame() == row->frame; }, kWaitMs);
     const Seen now = framed();
     EXPECT_TRUE(settled) << "frame " << now.frame() << ", want " << row->frame;
     const QRect screenRect(QPoint(0, 0), row->screen);
@@ -317,11 +315,11 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
         pressAt(p);
     };
     ASSERT_NO_FATAL_FAILURE(press(form.Command1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Text2.text() == u"0"; }, kDeadlineMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Text2.text() == u"0"; }, kWaitMs))
         << "problem 1 was not set";
     ASSERT_NO_FATAL_FAILURE(press(form.Label16[8]));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return form.sentaku == 8 && form.Label17.caption() == form.Label16[8].caption(); },
-        kDeadlineMs))
+        kWaitMs))
         << "the last tile was not picked";
 }

@@ -107,7 +107,7 @@ TEST(Screen, WindowOpensAtItsPlaceOrFitsAndScrolls) {
     desktop::Face face;
     face.show();
     QWidget* top = face.window().window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, kWaitMs));
     EXPECT_EQ(top->frameGeometry(), c->frame);
     EXPECT_EQ(top != &face.window(), c->scrolls);
     EXPECT_EQ(face.window().size(), kContent) << "the content keeps its size";
