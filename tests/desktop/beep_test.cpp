@@ -89,10 +89,9 @@ int unnamedFilesAfterOneBeep(bool runtime) {
     else
         unsetenv("XDG_RUNTIME_DIR");
     for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) unsetenv(name);
-    {
-        desktop::DesktopSystem system([] {});
-        system.beep();
-    }
+    // Files are made before the beep returns; the sound still plays on in the
+    // library's thread, so the system is left to the process's end.
+    (new desktop::DesktopSystem([] {}))->beep();
     const struct {
         const QTemporaryDir& dir;
         const char* readmeName;
