@@ -36,7 +36,9 @@ xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(x())).data->
 
 xcb_atom_t atom(const char* name) {
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(x(), xcb_intern_atom(x(), 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+        xcb_intern_atom_reply(
+            x(), xcb_intern_atom(x(), 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -76,15 +78,15 @@ Seen seen(xcb_window_t window) {
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(x(), xcb_get_geometry(x(), window), nullptr), &std::free);
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
-        xcb_translate_coordinates_reply(
-            x(), xcb_translate_coordinates(x(), window, root(), 0, 0), nullptr),
+        xcb_translate_coordinates_reply(x(), xcb_translate_coordinates(x(), window, root(), 0, 0),
+                                        nullptr),
         &std::free);
     if (!geometry || !at) return s;
     s.client = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
     const auto e = values(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
     if (e.size() == 4)
-        s.extents = QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]),
-                             static_cast<int>(e[1]), static_cast<int>(e[3]));
+        s.extents = QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                             static_cast<int>(e[3]));
     return s;
 }
 
@@ -134,9 +136,10 @@ public:
         request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
         const auto answered = [&] {
             if (values(probe, "_NET_FRAME_EXTENTS").size() == 4) return true;
-            xcb_send_event(x(), 0, root(),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                           reinterpret_cast<const char*>(&request));
+            xcb_send_event(
+                x(), 0, root(),
+                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                reinterpret_cast<const char*>(&request));
             xcb_flush(x());
             return false;
         };
@@ -196,7 +199,13 @@ const Row kRows[] = {
     {"1280x720", {1280, 720}, 1, Start::ManagerFirst, {58, 0, 705, 720}, {703, 699}, true, false},
     {"1366x768", {1366, 768}, 1, Start::ManagerFirst, {58, 39, 691, 729}, {689, 708}, false, false},
     {"1024x768", {1024, 768}, 1, Start::ManagerFirst, {58, 39, 691, 729}, {689, 708}, false, false},
-    {"1920x1080", {1920, 1080}, 1, Start::ManagerFirst, {58, 127, 691, 729}, {689, 708}, false,
+    {"1920x1080",
+     {1920, 1080},
+     1,
+     Start::ManagerFirst,
+     {58, 127, 691, 729},
+     {689, 708},
+     false,
      false},
     {"1920x1080@1.5",
      {1920, 1080},
@@ -234,10 +243,13 @@ const Row kRows[] = {
      false},
 };
 
-// A point of the content, on the screen, in device pixels.
-QPoint onScreen(const QWidget& widget, double scale) {
-    const QPoint p = widget.mapToGlobal(widget.rect().center());
-    return {static_cast<int>(std::lround(p.x() * scale)), static_cast<int>(std::lround(p.y() * scale))};
+// The middle of `widget` on the screen, in device pixels. Where the
+// top-level lies is taken from the X server: the toolkit may not have
+// heard yet that the window manager moved it.
+QPoint onScreen(const QWidget& widget, QPoint client, double scale) {
+    const QPoint p = widget.mapTo(widget.window(), widget.rect().center());
+    return client + QPoint(static_cast<int>(std::lround(p.x() * scale)),
+                           static_cast<int>(std::lround(p.y() * scale)));
 }
 
 }  // namespace
@@ -310,7 +322,7 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
     const auto press = [&](const forms::Control& control) {
         QWidget& widget = *face.widgetOf(control);
         if (area) area->ensureWidgetVisible(&widget);
-        const QPoint p = onScreen(widget, row->scale);
+        const QPoint p = onScreen(widget, framed().client.topLeft(), row->scale);
         ASSERT_TRUE(screenRect.contains(p)) << "off the screen at " << p.x() << "," << p.y();
         pressAt(p);
     };
