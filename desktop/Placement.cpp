@@ -72,7 +72,14 @@ void PlacedWindow::show() {
     place(firstMargins());
     shown_ = true;
     top().show();
-    connect(top().screen(), &QScreen::availableGeometryChanged, this, &PlacedWindow::placeLater);
+    // A panel that comes or goes changes the room; a window the player has
+    // moved to another screen stays where it was put.
+    QScreen* screen = top().screen();
+    connect(screen, &QScreen::availableGeometryChanged, this, [this, screen] {
+        if (top().screen() != screen) return;
+        areaChanged_ = true;
+        placeLater();
+    });
 }
 
 QMargins PlacedWindow::firstMargins() {
@@ -146,14 +153,14 @@ void PlacedWindow::placeLater() {
 
 void PlacedWindow::placeAgain() {
     const QMargins frame = knownMargins();
-    if (frame == used_ && top().screen()->availableGeometry() == usedArea_) return;
+    if (frame == used_ && !areaChanged_) return;
     place(frame);
 }
 
 void PlacedWindow::place(const QMargins& frame) {
     used_ = frame;
     const QScreen& screen = *content_.screen();
-    usedArea_ = screen.availableGeometry();
+    areaChanged_ = false;
     const Placement p = placeIn(screen, design_, content_.size(), frame,
                                 content_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     holdInScrollArea(p.scrolls());

@@ -74,7 +74,7 @@ private:
     bool shown_ = false;
     bool queued_ = false;
     QMargins used_;
-    QRect usedArea_;
+    bool areaChanged_ = false;
     QEventLoop* awaiting_ = nullptr;
 };
 
