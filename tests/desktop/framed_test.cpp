@@ -8,7 +8,6 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,20 +89,21 @@ Seen seen(xcb_window_t window) {
     return s;
 }
 
-// Where the top-level was when its first picture was asked for.
-class FirstExpose : public QAbstractNativeEventFilter {
+// Where the top-level was when it was first exposed, which is when the
+// toolkit paints the first picture the player sees.
+class FirstExpose : public QObject {
 public:
     explicit FirstExpose(const QWidget& window) : window_(window) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
     std::optional<QRect> client;
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if (client || type != "xcb_generic_event_t" || (e->response_type & 0x7f) != XCB_EXPOSE)
-            return false;
-        // The program's windows only: the top-level or one inside it.
-        if (const WId id = window_.window()->internalWinId())
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (client || event->type() != QEvent::Expose) return false;
+        const WId id = window_.window()->internalWinId();
+        const auto* exposed = qobject_cast<const QWindow*>(watched);
+        if (id && exposed && exposed->isExposed() && exposed->winId() == id)
             client = seen(static_cast<xcb_window_t>(id)).client;
         return false;
     }
