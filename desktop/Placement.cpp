@@ -83,13 +83,13 @@ void PlacedWindow::show() {
 }
 
 QMargins PlacedWindow::firstMargins() {
-    content_.winId();  // the platform window, which the window manager is asked about
-    x11_ = X11Frame::ofApplication(static_cast<std::uint32_t>(content_.winId()));
+    // The platform window, which the window manager is asked about.
+    const auto window = static_cast<std::uint32_t>(content_.winId());
+    x11_ = X11Frame::ofApplication(window);
     if (!x11_) return content_.windowHandle()->frameMargins();
     switch (x11_->manager()) {
         case X11Frame::Manager::None: return {};
         case X11Frame::Manager::Answers: {
-            const auto window = static_cast<std::uint32_t>(content_.winId());
             x11_->requestExtents(window);
             QEventLoop loop;
             QTimer::singleShot(kAnswerMs, &loop, &QEventLoop::quit);
@@ -131,10 +131,11 @@ bool PlacedWindow::nativeEventFilter(const QByteArray& type, void* message, qint
 }
 
 bool PlacedWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Without word from the manager, a frame shows as a change of the
-    // window's place or size.
+    // Where no X11 manager tells of the frame, it shows as a change of the
+    // window's place or size; on X11 its extents say it, and a window the
+    // player drags costs no round trip per move.
     const auto type = event->type();
-    if (shown_ && watched == &top() &&
+    if (!x11_ && shown_ && watched == &top() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
         placeLater();
     return false;

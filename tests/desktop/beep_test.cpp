@@ -106,11 +106,11 @@ int unnamedFilesAfterOneBeep(bool runtime) {
             if (info.filePath() == rc.fileName()) continue;
             const QString form = readmeForm(QLatin1String(f.readmeName),
                                             QDir(f.dir.path()).relativeFilePath(info.filePath()));
-            const QString quoted =
+            const QString named =
                 QLatin1Char('`') + form +
                 (info.isDir() && !info.isSymLink() ? QStringLiteral("/") : QStringLiteral("`"));
-            if (readme.contains(quoted)) continue;
-            std::fprintf(stderr, "not in the README: %s\n", qPrintable(quoted));
+            if (readme.contains(named)) continue;
+            std::fprintf(stderr, "not in the README: %s\n", qPrintable(named));
             ++unnamed;
         }
     }
