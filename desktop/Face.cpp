@@ -17,7 +17,10 @@
 namespace desktop {
 
 void prepareApplication() {
-    QApplication::setApplicationName(QString::fromUtf16(kProductName));
+    // The window class (WM_CLASS) is the application's name: an X property
+    // in Latin-1, so the internal name, not the Japanese product name, which
+    // the desktop entry and the metainfo carry.
+    QApplication::setApplicationName(QString::fromLatin1(kInternalName));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kInternalName));
     // Buttons show their back colour only in a style that paints the palette.

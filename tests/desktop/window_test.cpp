@@ -68,7 +68,7 @@ TEST_F(Window, AsFirstSeen) {
 }
 
 TEST(Application, NameVersionAndIconFromTheVersionInformation) {
-    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("ミズナラ字盤２（１００問）"));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("mizunara9"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("mizunara9"));
 }
