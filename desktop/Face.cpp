@@ -71,6 +71,10 @@ const forms::Control* Face::controlAt(QPoint p) const {
 
 void Face::build() {
     setUpWindow();
+    // Once the window has its size and title, before its controls: it asks
+    // the window manager about the frame, which answers while they are made.
+    placed_ = std::make_unique<PlacedWindow>(*window_,
+                                             QPoint(Form1::kLeft, Form1::kTop) / kTwipsPerPixel);
     // A text box lays out its empty text in the font it inherits as it is
     // made: lend the application and the window a font the boxes use until
     // they are made, or the brush face's file would be opened at every start
@@ -91,7 +95,6 @@ void Face::setUpWindow() {
     w.setWindowTitle(QString::fromStdU16String(Form1::kCaption));
     w.setWindowIcon(QApplication::windowIcon());
     w.setFixedSize(Form1::kClientWidth / kTwipsPerPixel, Form1::kClientHeight / kTwipsPerPixel);
-    w.move(Form1::kLeft / kTwipsPerPixel, Form1::kTop / kTwipsPerPixel);
     QPalette own = QGuiApplication::palette();
     own.setColor(QPalette::WindowText,
                  QColor(Form1::kForeColor.r, Form1::kForeColor.g, Form1::kForeColor.b));
@@ -217,8 +220,6 @@ void Face::bindTimer() {
 }
 
 void Face::show() {
-    placed_ = std::make_unique<PlacedWindow>(*window_,
-                                             QPoint(Form1::kLeft, Form1::kTop) / kTwipsPerPixel);
     placed_->show();
     const std::vector<forms::Control*> order = form_.tabOrder();
     if (!order.empty()) widgetOf(*order.front())->setFocus(Qt::OtherFocusReason);

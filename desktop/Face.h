@@ -31,8 +31,8 @@ public:
     void show();
 
     Form1& form() { return form_; }
-    // The window's client area; on a screen too small for it, held in a
-    // scroll area, which is then window().window().
+    // The window's client area, held in the top-level scroll area
+    // window().window().
     QWidget& window() { return *window_; }
     // The widget that draws `control`: its own, or for a grid cell the one
     // widget that draws every cell.

@@ -43,9 +43,10 @@ namespace {
 // A window manager that frames windows but will not tell how before the
 // map: a title bar and borders at least as large as common themes draw.
 constexpr QMargins kEstimatedFrame(6, 32, 6, 6);
-// How long the first frame waits for the manager's answer; it comes within
-// a millisecond from a manager that is not stalled.
-constexpr int kAnswerMs = 500;
+// The longest start-up waits for the manager's answer, counted from when it
+// was asked; one that is not stalled answers within a millisecond or two,
+// while the window is still being built.
+constexpr int kAnswerMs = 50;
 
 // The manager's extents are in device pixels; placement is in the
 // application's own, rounded so the frame never comes out smaller.
@@ -54,89 +55,131 @@ QMargins toLogical(const QMargins& device, qreal ratio) {
     return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
 }
 
+// A window's rectangle in the X server's pixels, rounded as the toolkit
+// rounds: scaled about its screen's top left.
+QRect toDevice(const QRect& logical, const QScreen& screen) {
+    const qreal ratio = screen.devicePixelRatio();
+    const QPoint origin = screen.geometry().topLeft();
+    return {(logical.topLeft() - origin) * ratio + origin, logical.size() * ratio};
+}
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+
 }  // namespace
 
 PlacedWindow::PlacedWindow(QWidget& content, QPoint design) : content_(content), design_(design) {
-    content_.installEventFilter(this);
+    area_.setFrameShape(QFrame::NoFrame);
+    area_.setFocusPolicy(Qt::NoFocus);
+    setBars(false, false);
+    // The content paints its own background where it is scrolled.
+    content_.setAutoFillBackground(true);
+    area_.setWidget(&content_);
+    area_.installEventFilter(this);
+    // The frame depends on what the window is: a fixed size has no
+    // resize handle. Told before the question is asked.
+    area_.setFixedSize(content_.size());
+    area_.setWindowTitle(content_.windowTitle());
+    area_.setWindowIcon(content_.windowIcon());
+    // Asked now, the manager answers while the rest of the window is built.
+    window_ = static_cast<std::uint32_t>(area_.winId());
+    x11_ = X11Frame::ofApplication(window_);
+    if (!x11_) return;
+    manager_ = x11_->manager();
+    if (manager_ == X11Frame::Manager::Answers) {
+        x11_->requestExtents(window_);
+        asked_.start();
+    }
 }
 
 PlacedWindow::~PlacedWindow() {
     // The content belongs to the caller, not to the scroll area.
-    if (area_) area_->takeWidget();
+    area_.takeWidget();
 }
-
-QWidget& PlacedWindow::top() const { return area_ ? *area_ : content_; }
 
 void PlacedWindow::show() {
     QCoreApplication::instance()->installNativeEventFilter(this);
     place(firstMargins());
     shown_ = true;
-    top().show();
-    // A panel that comes or goes changes the room; a window the player has
-    // moved to another screen stays where it was put.
-    QScreen* screen = top().screen();
-    connect(screen, &QScreen::availableGeometryChanged, this, [this, screen] {
-        if (top().screen() != screen) return;
+    area_.show();
+    // A panel that comes or goes, or a screen that changes size, changes
+    // the room; a window the player has moved to another screen stays
+    // where it was put.
+    QScreen* screen = area_.screen();
+    const auto changed = [this, screen] {
+        if (area_.screen() != screen) return;
         areaChanged_ = true;
         placeLater();
-    });
+    };
+    connect(screen, &QScreen::availableGeometryChanged, this, changed);
+    connect(screen, &QScreen::geometryChanged, this, changed);
 }
 
 QMargins PlacedWindow::firstMargins() {
-    // The platform window, which the window manager is asked about.
-    const auto window = static_cast<std::uint32_t>(content_.winId());
-    x11_ = X11Frame::ofApplication(window);
-    if (!x11_) return content_.windowHandle()->frameMargins();
-    switch (x11_->manager()) {
+    if (!x11_) return area_.windowHandle()->frameMargins();
+    switch (manager_) {
         case X11Frame::Manager::None: return {};
         case X11Frame::Manager::Answers: {
-            x11_->requestExtents(window);
-            QEventLoop loop;
-            QTimer::singleShot(kAnswerMs, &loop, &QEventLoop::quit);
-            awaiting_ = &loop;
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-            awaiting_ = nullptr;
-            if (const auto extents = x11_->extents(window))
-                return toLogical(*extents, content_.windowHandle()->devicePixelRatio());
+            auto extents = x11_->extents(window_);
+            const qint64 left = kAnswerMs - asked_.elapsed();
+            if (!extents && left > 0) {
+                QEventLoop loop;
+                QTimer::singleShot(static_cast<int>(left), &loop, &QEventLoop::quit);
+                awaiting_ = &loop;
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
+                awaiting_ = nullptr;
+                extents = x11_->extents(window_);
+            }
+            if (extents) return toLogical(*extents, area_.devicePixelRatio());
             break;
         }
         case X11Frame::Manager::WillNotSay: break;
     }
-    return kEstimatedFrame;  // until the manager tells
+    return kEstimatedFrame;  // until the manager tells, or frames the window
 }
 
 QMargins PlacedWindow::knownMargins() const {
     if (x11_) {
-        // Until the manager has framed a new window, the margins stay those
-        // it gave or those guessed.
-        const WId window = top().internalWinId();
-        const auto extents =
-            window ? x11_->extents(static_cast<std::uint32_t>(window)) : std::nullopt;
-        return extents ? toLogical(*extents, top().devicePixelRatio()) : used_;
+        // The extents the manager set; else the frame the X server shows
+        // around the window; else, until it is framed, those used so far.
+        auto margins = x11_->extents(window_);
+        if (!margins) margins = x11_->frameAround(window_);
+        return margins ? toLogical(*margins, area_.devicePixelRatio()) : used_;
     }
-    const QWindow* handle = top().windowHandle();
+    const QWindow* handle = area_.windowHandle();
     return handle ? handle->frameMargins() : used_;
+}
+
+// Where the toolkit's available area is the usable one: on X11 with no
+// manager or one that publishes it, and where the platform says it.
+bool PlacedWindow::areaKnown() const {
+    if (x11_) return manager_ == X11Frame::Manager::None || x11_->publishesWorkArea();
+    return !onWayland();
 }
 
 bool PlacedWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (!x11_ || type != "xcb_generic_event_t") return false;
-    const WId window = top().internalWinId();
-    if (window && x11_->isExtentsChange(message, static_cast<std::uint32_t>(window))) {
+    if (x11_->isExtentsChange(message, window_)) {
         if (awaiting_)
             awaiting_->quit();
         else
             placeLater();
+    } else if (X11Frame::isReparent(message, window_)) {
+        // Framed anew (a manager that started or restarted): placed again
+        // from its design place, so that re-framing never makes it creep.
+        reframed_ = true;
+        placeLater();
     }
     return false;
 }
 
 bool PlacedWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Where no X11 manager tells of the frame, it shows as a change of the
-    // window's place or size; on X11 its extents say it, and a window the
-    // player drags costs no round trip per move.
+    if (watched != &area_) return false;
     const auto type = event->type();
-    if (!x11_ && shown_ && watched == &top() &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+    if (type == QEvent::Resize && maximised_) fitBars();
+    // Where no X11 manager tells of the frame, it shows as a change of the
+    // window's place or size; on X11 its extents or its new parent say it,
+    // and a window the player drags costs no round trip per move.
+    if (!x11_ && shown_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
         placeLater();
     return false;
 }
@@ -153,55 +196,59 @@ void PlacedWindow::placeLater() {
 }
 
 void PlacedWindow::placeAgain() {
+    if (reframed_ && x11_) manager_ = x11_->manager();
     const QMargins frame = knownMargins();
-    if (frame == used_ && !areaChanged_) return;
+    if (frame == used_ && !areaChanged_ && !reframed_) return;
     place(frame);
 }
 
 void PlacedWindow::place(const QMargins& frame) {
     used_ = frame;
-    const QScreen& screen = *content_.screen();
-    areaChanged_ = false;
-    const Placement p = placeIn(screen, design_, content_.size(), frame,
-                                content_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    holdInScrollArea(p.scrolls());
-    if (area_) {
-        area_->setFixedSize(p.client);
-        // The bars this placement made room for, no other: the area's own
-        // guess can keep a bar it no longer needs.
-        area_->setVerticalScrollBarPolicy(p.barBeside ? Qt::ScrollBarAlwaysOn
-                                                      : Qt::ScrollBarAlwaysOff);
-        area_->setHorizontalScrollBarPolicy(p.barBelow ? Qt::ScrollBarAlwaysOn
-                                                       : Qt::ScrollBarAlwaysOff);
-    }
+    areaChanged_ = reframed_ = false;
+    const QScreen& screen = *area_.screen();
+    const bool known = areaKnown();
+    const Placement p = placeWindow(known ? screen.availableGeometry() : screen.geometry(),
+                                    screen.geometry().topLeft() + design_, content_.size(), frame,
+                                    area_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // Placed by its client area: where the frame goes, only this program
     // knows before the platform has seen the frame.
-    top().setGeometry(QRect(p.frame.topLeft() + QPoint(frame.left(), frame.top()), p.client));
-    if (shown_) top().show();
+    const QRect client(p.frame.topLeft() + QPoint(frame.left(), frame.top()), p.client);
+    if (!known && p.scrolls()) {
+        // Only the manager knows where its panels are: it sizes the window.
+        // One that does not maximise keeps it fitted to the whole screen.
+        area_.setMinimumSize(0, 0);
+        area_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        area_.setGeometry(client);
+        if (!maximised_) area_.setWindowState(area_.windowState() | Qt::WindowMaximized);
+        maximised_ = true;
+        fitBars();
+    } else {
+        if (maximised_) area_.setWindowState(area_.windowState() & ~Qt::WindowMaximized);
+        maximised_ = false;
+        area_.setFixedSize(p.client);
+        // The bars this placement made room for, no other: the area's own
+        // guess can keep a bar it no longer needs.
+        setBars(p.barBeside, p.barBelow);
+        area_.setGeometry(client);
+    }
+    // The toolkit leaves out a request for the place it believes the window
+    // has, and a resize carries that place: the last request says it all.
+    if (x11_ && shown_ && !maximised_) x11_->configure(window_, toDevice(client, screen));
 }
 
-// Where the window does not fit, its content moves into a scroll area; where
-// it fits again, out of it. Either way a new top-level window is made.
-void PlacedWindow::holdInScrollArea(bool scrolls) {
-    if (scrolls == (area_ != nullptr)) return;
-    QWidget* focus = content_.focusWidget();
-    if (scrolls) {
-        area_ = std::make_unique<QScrollArea>();
-        area_->setWindowTitle(content_.windowTitle());
-        area_->setWindowIcon(content_.windowIcon());
-        area_->setFrameShape(QFrame::NoFrame);
-        area_->setFocusPolicy(Qt::NoFocus);
-        content_.setAutoFillBackground(true);
-        area_->setWidget(&content_);
-        // Shown before as a window of its own, it would keep that place.
-        content_.move(0, 0);
-        area_->installEventFilter(this);
-        if (shown_) content_.show();
-    } else {
-        area_->takeWidget();
-        area_.reset();
-    }
-    if (focus) focus->setFocus(Qt::OtherFocusReason);
+void PlacedWindow::fitBars() {
+    const int bar = area_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = area_.size(), content = content_.size();
+    bool below = content.width() > room.width();
+    bool beside = content.height() > room.height();
+    if (beside && !below) below = content.width() + bar > room.width();
+    if (below && !beside) beside = content.height() + bar > room.height();
+    setBars(beside, below);
+}
+
+void PlacedWindow::setBars(bool beside, bool below) {
+    area_.setVerticalScrollBarPolicy(beside ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    area_.setHorizontalScrollBarPolicy(below ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 // than the framed window, the window fills the available area and its
 // content scrolls.
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -38,11 +39,15 @@ Placement placeWindow(const QRect& available, QPoint design, QSize content, cons
 Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
                   int scrollBar);
 
-// Shows `content`, a window of fixed size, with its frame at `design` from
-// its screen's top left, and keeps the whole framed window on the screen:
-// where it does not fit, the content is held in a scroll area. The frame's
-// margins are asked of the window manager before the window is mapped, and
-// the window is placed again whenever they or the available area change.
+// Shows `content`, a widget of fixed size, as one top-level window for its
+// whole life: a scroll area whose bars show only where the framed window
+// does not fit. Its frame goes at `design` from its screen's top left, moved
+// only as far as the screen's available area needs. The window manager is
+// asked for the frame's margins as soon as this is made, and the window is
+// placed again whenever they, the frame around it or the available area
+// change. Where only the window manager or compositor knows the usable area
+// (Wayland; X11 without _NET_WORKAREA) and the window does not fit the
+// screen, it is asked to size the window (maximised).
 class PlacedWindow : public QObject, public QAbstractNativeEventFilter {
 public:
     PlacedWindow(QWidget& content, QPoint design);
@@ -51,8 +56,8 @@ public:
     PlacedWindow& operator=(const PlacedWindow&) = delete;
 
     void show();
-    // The top-level widget: the content, or the scroll area that holds it.
-    QWidget& top() const;
+    // The top-level window, which holds the content.
+    QScrollArea& top() { return area_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,21 +65,31 @@ protected:
 
 private:
     QMargins firstMargins();
-    // The margins as the window manager last told them.
+    // The margins as the window manager last told them or the X server
+    // shows them.
     QMargins knownMargins() const;
+    bool areaKnown() const;
     void placeLater();
     void placeAgain();
     void place(const QMargins& frame);
-    void holdInScrollArea(bool scrolls);
+    // While the window manager sizes the window: the bars the content
+    // needs in what it gave.
+    void fitBars();
+    void setBars(bool beside, bool below);
 
     QWidget& content_;
     QPoint design_;
-    std::unique_ptr<QScrollArea> area_;
+    QScrollArea area_;
     std::unique_ptr<X11Frame> x11_;
+    std::uint32_t window_ = 0;  // the X window of the top-level, on X11
+    X11Frame::Manager manager_ = X11Frame::Manager::None;
+    QElapsedTimer asked_;
     bool shown_ = false;
     bool queued_ = false;
-    QMargins used_;
     bool areaChanged_ = false;
+    bool maximised_ = false;
+    bool reframed_ = false;
+    QMargins used_;
     QEventLoop* awaiting_ = nullptr;
 };
 

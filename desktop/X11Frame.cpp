@@ -42,7 +42,7 @@ std::unique_ptr<X11Frame> X11Frame::ofApplication(std::uint32_t window) {
     xcb_connection_t* c = frame->connection_;
     // Asked together: one round trip for the atoms and the root.
     const std::array names = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
-                              "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+                              "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_WORKAREA"};
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
     for (std::size_t k = 0; k < names.size(); ++k)
         cookies[k] =
@@ -59,6 +59,7 @@ std::unique_ptr<X11Frame> X11Frame::ofApplication(std::uint32_t window) {
     frame->check_ = atoms[1];
     frame->request_ = atoms[2];
     frame->extents_ = atoms[3];
+    frame->workArea_ = atoms[4];
     return frame;
 }
 
@@ -66,13 +67,18 @@ X11Frame::X11Frame(xcb_connection_t* connection) : connection_(connection) {}
 
 X11Frame::Manager X11Frame::manager() const {
     xcb_connection_t* c = connection_;
+    // Asked together: whoever redirects the root's children is a manager,
+    // whether or not it speaks EWMH.
+    const auto attributes = xcb_get_window_attributes(c, root_);
     const auto check = property(c, root_, check_, XCB_ATOM_WINDOW, 1);
+    const auto root = own(xcb_get_window_attributes_reply(c, attributes, nullptr));
+    const bool redirected =
+        root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
     const std::uint32_t child = windowIn(check.get());
-    if (!child) return Manager::None;
     // A manager that has ended leaves the property behind; a running one
     // names its check window on that window too.
-    if (windowIn(property(c, child, check_, XCB_ATOM_WINDOW, 1).get()) != child)
-        return Manager::None;
+    if (!child || windowIn(property(c, child, check_, XCB_ATOM_WINDOW, 1).get()) != child)
+        return redirected ? Manager::WillNotSay : Manager::None;
     const auto supported = property(c, root_, supported_, XCB_ATOM_ATOM, 4096);
     if (supported && supported->format == 32) {
         const auto* atoms =
@@ -81,6 +87,11 @@ X11Frame::Manager X11Frame::manager() const {
         if (std::find(atoms, atoms + count, request_) != atoms + count) return Manager::Answers;
     }
     return Manager::WillNotSay;
+}
+
+bool X11Frame::publishesWorkArea() const {
+    const auto area = property(connection_, root_, workArea_, XCB_ATOM_CARDINAL, 4);
+    return area && area->format == 32 && xcb_get_property_value_length(area.get()) >= 16;
 }
 
 void X11Frame::requestExtents(std::uint32_t window) const {
@@ -110,6 +121,47 @@ bool X11Frame::isExtentsChange(const void* event, std::uint32_t window) const {
     if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
     return p->window == window && p->atom == extents_;
+}
+
+bool X11Frame::isReparent(const void* event, std::uint32_t window) {
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
+    return static_cast<const xcb_reparent_notify_event_t*>(event)->window == window;
+}
+
+std::optional<QMargins> X11Frame::frameAround(std::uint32_t window) const {
+    xcb_connection_t* c = connection_;
+    // Up the tree to the child of the root that holds the window.
+    std::uint32_t outer = window;
+    for (;;) {
+        const auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr));
+        if (!tree) return std::nullopt;
+        if (tree->parent == tree->root || tree->parent == XCB_NONE) break;
+        outer = tree->parent;
+    }
+    if (outer == window) return std::nullopt;
+    const auto inner = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const auto frame = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
+    const auto at = own(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, root_, 0, 0), nullptr));
+    if (!inner || !frame || !at) return std::nullopt;
+    // The frame's own border counts as frame.
+    const int border = frame->border_width;
+    const QRect outside(frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border);
+    const QRect client(at->dst_x, at->dst_y, inner->width, inner->height);
+    return QMargins(client.left() - outside.left(), client.top() - outside.top(),
+                    outside.right() - client.right(), outside.bottom() - client.bottom());
+}
+
+void X11Frame::configure(std::uint32_t window, const QRect& client) const {
+    const std::uint32_t values[] = {
+        static_cast<std::uint32_t>(client.x()), static_cast<std::uint32_t>(client.y()),
+        static_cast<std::uint32_t>(client.width()), static_cast<std::uint32_t>(client.height())};
+    xcb_configure_window(connection_, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection_);
 }
 
 }  // namespace desktop

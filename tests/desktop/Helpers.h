@@ -25,7 +25,7 @@ struct ShownFace : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window(), kWaitMs));
     }
 
-    QWindow* handle() { return face.window().windowHandle(); }
+    QWindow* handle() { return face.window().window()->windowHandle(); }
 
     static QPoint centreOf(const forms::Control& c) { return desktop::toPixels(c.rect()).center(); }
 

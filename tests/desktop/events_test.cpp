@@ -122,11 +122,11 @@ TEST(Buttons, ClickOrKeyOnTheFocusedButtonReachesTheHandler) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&face.window(), kWaitMs));
             QWidget* button = face.widgetOf(face.form().*c.button);
             if (way.key == Qt::Key_unknown) {
-                QTest::mouseClick(face.window().windowHandle(), Qt::LeftButton, {},
+                QTest::mouseClick(face.window().window()->windowHandle(), Qt::LeftButton, {},
                                   button->geometry().center());
             } else {
                 button->setFocus();
-                QTest::keyClick(face.window().windowHandle(), way.key, way.modifiers);
+                QTest::keyClick(face.window().window()->windowHandle(), way.key, way.modifiers);
             }
             EXPECT_TRUE(c.done(face.form())) << way.what << ": " << c.what;
         }

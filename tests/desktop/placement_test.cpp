@@ -109,7 +109,10 @@ TEST(Screen, WindowOpensAtItsPlaceOrFitsAndScrolls) {
     QWidget* top = face.window().window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(top, kWaitMs));
     EXPECT_EQ(top->frameGeometry(), c->frame);
-    EXPECT_EQ(top != &face.window(), c->scrolls);
+    auto* area = qobject_cast<QScrollArea*>(top);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible(),
+              c->scrolls);
     EXPECT_EQ(face.window().size(), kContent) << "the content keeps its size";
     top->grab().save(shotsDir() +
                      QStringLiteral("/screen-%1x%2.png").arg(screen.width()).arg(screen.height()));
@@ -117,8 +120,6 @@ TEST(Screen, WindowOpensAtItsPlaceOrFitsAndScrolls) {
 
     // Every control is in reach: scrolled to the far corner, a click on the
     // last tile and one on the set-problem button reach their handlers.
-    auto* area = qobject_cast<QScrollArea*>(top);
-    ASSERT_NE(area, nullptr);
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const auto through = [&](const forms::Control& control) {
