@@ -213,13 +213,20 @@ void PlacedWindow::place(const QMargins& frame) {
     // Placed by its client area: where the frame goes, only this program
     // knows before the platform has seen the frame.
     const QRect client(p.frame.topLeft() + QPoint(frame.left(), frame.top()), p.client);
-    if (!known && p.scrolls()) {
+    // On X11 only a manager already running when the window is first shown
+    // is asked: one that has just started may publish its area a moment
+    // after it frames the window, and would leave it maximised.
+    if (!known && p.scrolls() && (!x11_ || !shown_ || maximised_)) {
         // Only the manager knows where its panels are: it sizes the window.
         // One that does not maximise keeps it fitted to the whole screen.
-        area_.setMinimumSize(0, 0);
-        area_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        area_.setGeometry(client);
-        if (!maximised_) area_.setWindowState(area_.windowState() | Qt::WindowMaximized);
+        // Once maximised, its size is the manager's to give: Wayland ends a
+        // client that draws a maximised window at another size.
+        if (!maximised_) {
+            area_.setMinimumSize(0, 0);
+            area_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            area_.setGeometry(client);
+            area_.setWindowState(area_.windowState() | Qt::WindowMaximized);
+        }
         maximised_ = true;
         fitBars();
     } else {
