@@ -219,6 +219,8 @@ void Face::bindTimer() {
     });
 }
 
+bool Face::firstFrameKnown() const { return placed_->firstFrameKnown(); }
+
 void Face::show() {
     placed_->show();
     const std::vector<forms::Control*> order = form_.tabOrder();

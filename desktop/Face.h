@@ -43,6 +43,9 @@ public:
     // one shown there, or none.
     const forms::Control* controlAt(QPoint p) const;
     const QTimer& timer() const { return timer_; }
+    // Whether the window was first shown with its frame known (see
+    // PlacedWindow::firstFrameKnown).
+    bool firstFrameKnown() const;
 
 private:
     using Stack = std::vector<forms::Control*>;

@@ -47,6 +47,9 @@ constexpr QMargins kEstimatedFrame(6, 32, 6, 6);
 // was asked; one that is not stalled answers within a millisecond or two,
 // while the window is still being built.
 constexpr int kAnswerMs = 50;
+// How often a size the manager imposed is put back before the manager is
+// left to have its way.
+constexpr int kPutBack = 3;
 
 // The manager's extents are in device pixels; placement is in the
 // application's own, rounded so the frame never comes out smaller.
@@ -108,6 +111,7 @@ void PlacedWindow::show() {
     const auto changed = [this, screen] {
         if (area_.screen() != screen) return;
         areaChanged_ = true;
+        putBack_ = 0;
         placeLater();
     };
     connect(screen, &QScreen::availableGeometryChanged, this, changed);
@@ -117,7 +121,7 @@ void PlacedWindow::show() {
 QMargins PlacedWindow::firstMargins() {
     if (!x11_) return area_.windowHandle()->frameMargins();
     switch (manager_) {
-        case X11Frame::Manager::None: return {};
+        case X11Frame::Manager::None: firstFrameKnown_ = true; return {};
         case X11Frame::Manager::Answers: {
             auto extents = x11_->extents(window_);
             const qint64 left = kAnswerMs - asked_.elapsed();
@@ -129,7 +133,10 @@ QMargins PlacedWindow::firstMargins() {
                 awaiting_ = nullptr;
                 extents = x11_->extents(window_);
             }
-            if (extents) return toLogical(*extents, area_.devicePixelRatio());
+            if (extents) {
+                firstFrameKnown_ = true;
+                return toLogical(*extents, area_.devicePixelRatio());
+            }
             break;
         }
         case X11Frame::Manager::WillNotSay: break;
@@ -163,10 +170,26 @@ bool PlacedWindow::nativeEventFilter(const QByteArray& type, void* message, qint
             awaiting_->quit();
         else
             placeLater();
+    } else if (x11_->isWorkAreaChange(message)) {
+        // Published once the manager has taken in a change of the screen:
+        // a request sent before then may have met its old view.
+        areaChanged_ = true;
+        putBack_ = 0;
+        placeLater();
+    } else if (const auto size = X11Frame::configuredSize(message, window_)) {
+        // The player cannot resize the window: another size is the
+        // manager's, which may have re-applied an old one after a change of
+        // the screen. Put back, a few times at most.
+        if (!maximised_ && askedSize_.isValid() && *size != askedSize_ && putBack_ < kPutBack) {
+            ++putBack_;
+            areaChanged_ = true;
+            placeLater();
+        }
     } else if (X11Frame::isReparent(message, window_)) {
         // Framed anew (a manager that started or restarted): placed again
         // from its design place, so that re-framing never makes it creep.
         reframed_ = true;
+        putBack_ = 0;
         placeLater();
     }
     return false;
@@ -213,10 +236,11 @@ void PlacedWindow::place(const QMargins& frame) {
     // Placed by its client area: where the frame goes, only this program
     // knows before the platform has seen the frame.
     const QRect client(p.frame.topLeft() + QPoint(frame.left(), frame.top()), p.client);
-    // On X11 only a manager already running when the window is first shown
-    // is asked: one that has just started may publish its area a moment
-    // after it frames the window, and would leave it maximised.
-    if (!known && p.scrolls() && (!x11_ || !shown_ || maximised_)) {
+    // On X11 only a manager that maximises and already runs when the window
+    // is first shown is asked: one that has just started may publish its
+    // area a moment after it frames the window, and would leave it
+    // maximised.
+    if (!known && p.scrolls() && (!x11_ || maximised_ || (!shown_ && x11_->maximises()))) {
         // Only the manager knows where its panels are: it sizes the window.
         // One that does not maximise keeps it fitted to the whole screen.
         // Once maximised, its size is the manager's to give: Wayland ends a
@@ -240,7 +264,11 @@ void PlacedWindow::place(const QMargins& frame) {
     }
     // The toolkit leaves out a request for the place it believes the window
     // has, and a resize carries that place: the last request says it all.
-    if (x11_ && shown_ && !maximised_) x11_->configure(window_, toDevice(client, screen));
+    if (x11_ && shown_ && !maximised_) {
+        const QRect device = toDevice(client, screen);
+        askedSize_ = device.size();
+        x11_->configure(window_, device);
+    }
 }
 
 void PlacedWindow::fitBars() {

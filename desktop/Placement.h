@@ -56,6 +56,10 @@ public:
     PlacedWindow& operator=(const PlacedWindow&) = delete;
 
     void show();
+    // Whether the window was first placed with its frame as the manager
+    // told it (or with no manager, no frame): false where the manager did
+    // not answer in time and the frame was estimated.
+    bool firstFrameKnown() const { return firstFrameKnown_; }
     // The top-level window, which holds the content.
     QScrollArea& top() { return area_; }
 
@@ -89,6 +93,9 @@ private:
     bool areaChanged_ = false;
     bool maximised_ = false;
     bool reframed_ = false;
+    bool firstFrameKnown_ = false;
+    QSize askedSize_;  // device pixels, as last asked of the X server
+    int putBack_ = 0;
     QMargins used_;
     QEventLoop* awaiting_ = nullptr;
 };

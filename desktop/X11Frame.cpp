@@ -41,8 +41,12 @@ std::unique_ptr<X11Frame> X11Frame::ofApplication(std::uint32_t window) {
     std::unique_ptr<X11Frame> frame(new X11Frame(x11->connection()));
     xcb_connection_t* c = frame->connection_;
     // Asked together: one round trip for the atoms and the root.
-    const std::array names = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
-                              "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_WORKAREA"};
+    const std::array names = {"_NET_SUPPORTED",
+                              "_NET_SUPPORTING_WM_CHECK",
+                              "_NET_REQUEST_FRAME_EXTENTS",
+                              "_NET_FRAME_EXTENTS",
+                              "_NET_WORKAREA",
+                              "_NET_WM_STATE_MAXIMIZED_VERT"};
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
     for (std::size_t k = 0; k < names.size(); ++k)
         cookies[k] =
@@ -60,6 +64,7 @@ std::unique_ptr<X11Frame> X11Frame::ofApplication(std::uint32_t window) {
     frame->request_ = atoms[2];
     frame->extents_ = atoms[3];
     frame->workArea_ = atoms[4];
+    frame->maximisedVert_ = atoms[5];
     return frame;
 }
 
@@ -79,15 +84,18 @@ X11Frame::Manager X11Frame::manager() const {
     // names its check window on that window too.
     if (!child || windowIn(property(c, child, check_, XCB_ATOM_WINDOW, 1).get()) != child)
         return redirected ? Manager::WillNotSay : Manager::None;
-    const auto supported = property(c, root_, supported_, XCB_ATOM_ATOM, 4096);
-    if (supported && supported->format == 32) {
-        const auto* atoms =
-            static_cast<const std::uint32_t*>(xcb_get_property_value(supported.get()));
-        const int count = xcb_get_property_value_length(supported.get()) / 4;
-        if (std::find(atoms, atoms + count, request_) != atoms + count) return Manager::Answers;
-    }
-    return Manager::WillNotSay;
+    return supports(request_) ? Manager::Answers : Manager::WillNotSay;
 }
+
+bool X11Frame::supports(std::uint32_t atom) const {
+    const auto supported = property(connection_, root_, supported_, XCB_ATOM_ATOM, 4096);
+    if (!supported || supported->format != 32) return false;
+    const auto* atoms = static_cast<const std::uint32_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, atoms + count, atom) != atoms + count;
+}
+
+bool X11Frame::maximises() const { return supports(maximisedVert_); }
 
 bool X11Frame::publishesWorkArea() const {
     const auto area = property(connection_, root_, workArea_, XCB_ATOM_CARDINAL, 4);
@@ -121,6 +129,21 @@ bool X11Frame::isExtentsChange(const void* event, std::uint32_t window) const {
     if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
     return p->window == window && p->atom == extents_;
+}
+
+std::optional<QSize> X11Frame::configuredSize(const void* event, std::uint32_t window) {
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    if ((e->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return std::nullopt;
+    const auto* c = static_cast<const xcb_configure_notify_event_t*>(event);
+    if (c->window != window) return std::nullopt;
+    return QSize(c->width, c->height);
+}
+
+bool X11Frame::isWorkAreaChange(const void* event) const {
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
+    return p->window == root_ && p->atom == workArea_;
 }
 
 bool X11Frame::isReparent(const void* event, std::uint32_t window) {

@@ -6,6 +6,7 @@
 // read from the window the manager put around the window.
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     // Whether the manager publishes the usable area (_NET_WORKAREA), which
     // the toolkit's available geometry then follows.
     bool publishesWorkArea() const;
+    // Whether the manager says it maximises windows (EWMH's maximised
+    // states among what it supports).
+    bool maximises() const;
 
     // Asks the window manager for `window`'s extents; it answers by setting
     // them, which `isExtentsChange` then sees.
@@ -37,6 +41,11 @@ public:
     std::optional<QMargins> extents(std::uint32_t window) const;
     // Whether `event`, an xcb event, says that `window`'s extents changed.
     bool isExtentsChange(const void* event, std::uint32_t window) const;
+    // The size `event` says `window` now has, where it is its configure
+    // notice; device pixels.
+    static std::optional<QSize> configuredSize(const void* event, std::uint32_t window);
+    // Whether `event` says that the manager published a new usable area.
+    bool isWorkAreaChange(const void* event) const;
     // Whether `event` says that `window` was put into a frame or taken out
     // of one (a manager starting, ending or restarting).
     static bool isReparent(const void* event, std::uint32_t window);
@@ -50,9 +59,12 @@ public:
 
 private:
     explicit X11Frame(xcb_connection_t* connection);
+    // Whether _NET_SUPPORTED lists `atom`.
+    bool supports(std::uint32_t atom) const;
     xcb_connection_t* connection_;
     std::uint32_t root_ = 0;
-    std::uint32_t supported_ = 0, check_ = 0, request_ = 0, extents_ = 0, workArea_ = 0;
+    std::uint32_t supported_ = 0, check_ = 0, request_ = 0, extents_ = 0, workArea_ = 0,
+                  maximisedVert_ = 0;
 };
 
 }  // namespace desktop

@@ -1,10 +1,13 @@
-// The window under a real window manager (openbox), on a private Xvfb
-// screen of a size players have (scripts/with-xvfb; tests/CMakeLists.txt
-// names the row through FRAMED_ROW). Every row checks that the whole frame
-// is on the screen from the first frame on, that the client area is no
-// larger than it must be, that the content scrolls exactly where it must,
-// and that the set-problem button and the last tile are pressed with the
-// real pointer (XTEST), scrolled to where needed.
+// The window under real window managers, on a private Xvfb screen of a size
+// players have (scripts/with-xvfb; tests/CMakeLists.txt names the row
+// through FRAMED_ROW). Every row checks that the whole frame is on the
+// screen, at its design place moved only as far as it must be, from the
+// first frame on where the manager tells the frame before the map; that
+// the client area is no larger than it must be; that the content scrolls
+// exactly where it must; that the game keeps one top-level window; and that
+// the set-problem button and the last tile are pressed with the real
+// pointer (XTEST), scrolled to where needed. Managers start before or after
+// the game, restart, or never answer, and the screen shrinks and grows.
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -14,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "Helpers.h"
+#include "desktop/Placement.h"
 
 namespace {
 
@@ -69,7 +74,13 @@ bool managerRuns() {
 struct Seen {
     QRect client;
     std::optional<QMargins> extents;  // set by the window manager once it frames it
-    QRect frame() const { return extents ? client.marginsAdded(*extents) : client; }
+    std::optional<QRect> outer;       // the window around it, where it has one
+    // The frame as the manager tells it, else as the X server shows it.
+    QRect frame() const {
+        if (extents) return client.marginsAdded(*extents);
+        return outer ? *outer : client;
+    }
+    bool framed() const { return extents || outer; }
 };
 
 Seen seen(xcb_window_t window) {
@@ -86,6 +97,21 @@ Seen seen(xcb_window_t window) {
     if (e.size() == 4)
         s.extents = QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
                              static_cast<int>(e[3]));
+    // The child of the root that holds the window: the manager's frame.
+    xcb_window_t outer = window;
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(x(), xcb_query_tree(x(), outer), nullptr), &std::free);
+        if (!tree || tree->parent == root()) break;
+        outer = tree->parent;
+    }
+    if (outer != window) {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+            xcb_get_geometry_reply(x(), xcb_get_geometry(x(), outer), nullptr), &std::free);
+        if (g)
+            s.outer =
+                QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    }
     return s;
 }
 
@@ -112,18 +138,70 @@ private:
     const QWidget& window_;
 };
 
-// openbox with a home of its own, so no one's settings change the frame.
+// Someone redirects the root's children: a manager runs, EWMH or not.
+bool redirected() {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> root_(
+        xcb_get_window_attributes_reply(x(), xcb_get_window_attributes(x(), root()), nullptr),
+        &std::free);
+    return root_ && (root_->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
+// The area a manager publishes for windows, else the whole screen.
+QRect usableArea() {
+    const auto area = values(root(), "_NET_WORKAREA");
+    if (area.size() >= 4)
+        return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                static_cast<int>(area[3])};
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+        xcb_get_geometry_reply(x(), xcb_get_geometry(x(), root()), nullptr), &std::free);
+    return g ? QRect(0, 0, g->width, g->height) : QRect();
+}
+
+struct Wm {
+    const char* program;
+    const char* argument;  // or null
+    bool ewmh;             // names itself on the root window
+    bool answers;          // sets the extents of a window not yet mapped
+    bool panel;            // shows a panel of its own, which reserves room
+};
+const Wm kOpenbox{"openbox", "--sm-disable", true, true, false};
+const Wm kMetacity{"metacity", "--sm-disable", true, true, false};
+const Wm kIcewm{"icewm", nullptr, true, true, true};
+const Wm kFluxbox{"fluxbox", nullptr, true, false, true};
+const Wm kTwm{"twm", nullptr, false, false, false};
+
+// A window manager with a home of its own, so no one's settings change the
+// frame.
 class Manager {
 public:
+    explicit Manager(const Wm& wm) : wm_(wm) {}
     void start() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home_.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
         process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(process_.waitForStarted(kWaitMs)) << "openbox did not start";
-        ASSERT_TRUE(QTest::qWaitFor(managerRuns, kWaitMs)) << "openbox did not take over";
+        // Their chatter (twm's missing fonts) is not the game's.
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        QStringList arguments;
+        if (wm_.argument) arguments << QString::fromLatin1(wm_.argument);
+        process_.start(QString::fromLatin1(wm_.program), arguments);
+        ASSERT_TRUE(process_.waitForStarted(kWaitMs)) << wm_.program << " did not start";
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return redirected() && (!wm_.ewmh || managerRuns()); }, kWaitMs))
+            << wm_.program << " did not take over";
+        // Its panel is up once it has reserved its room, and the toolkit
+        // has heard of it.
+        if (wm_.panel) {
+            const auto reserved = [] {
+                const QScreen& screen = *QGuiApplication::primaryScreen();
+                const QRect area = usableArea();
+                return area.size() != screen.geometry().size() * screen.devicePixelRatio() &&
+                       screen.availableGeometry().size() * screen.devicePixelRatio() == area.size();
+            };
+            ASSERT_TRUE(QTest::qWaitFor(reserved, kWaitMs)) << wm_.program << "'s panel";
+        }
+        if (!wm_.answers) return;
         // It names itself before it listens: requests that come earlier
         // are lost. It is ready once it answers what the game asks at start.
         const xcb_window_t probe = xcb_generate_id(x());
@@ -143,18 +221,53 @@ public:
             xcb_flush(x());
             return false;
         };
-        ASSERT_TRUE(QTest::qWaitFor(answered, kWaitMs)) << "openbox did not answer";
+        ASSERT_TRUE(QTest::qWaitFor(answered, kWaitMs)) << wm_.program << " did not answer";
         xcb_destroy_window(x(), probe);
     }
-    ~Manager() {
-        process_.terminate();
-        if (!process_.waitForFinished(kWaitMs)) process_.kill();
+    // Ended at once, as a crash would: the X server gives its windows back
+    // to the root (fluxbox takes its time over a polite request).
+    void stop() {
+        process_.kill();
+        process_.waitForFinished(kWaitMs);
     }
+    ~Manager() { stop(); }
 
 private:
+    const Wm& wm_;
     QTemporaryDir home_;
     QProcess process_;
 };
+
+// A client that claims the manager's role, listing the frame question among
+// what it supports, and never answers nor frames anything.
+void claimManagerRole() {
+    const xcb_window_t check = xcb_generate_id(x());
+    xcb_create_window(x(), XCB_COPY_FROM_PARENT, check, root(), -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    setValues(check, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+    setValues(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+    setValues(root(), "_NET_SUPPORTED", XCB_ATOM_ATOM,
+              {atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS")});
+    xcb_flush(x());
+}
+
+// Sets the screen to `size` with xrandr, adding the mode where needed.
+void resizeScreen(QSize size) {
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const auto run = [](const QStringList& arguments) {
+        QProcess xrandr;
+        xrandr.setProcessChannelMode(QProcess::MergedChannels);
+        xrandr.start(QStringLiteral("xrandr"), arguments);
+        return xrandr.waitForFinished(kWaitMs) && xrandr.exitCode() == 0;
+    };
+    const QString w = QString::number(size.width()), h = QString::number(size.height());
+    // Harmless where the mode exists already.
+    run({QStringLiteral("--newmode"), mode, QStringLiteral("60"), w, w, w, w, h, h, h, h});
+    run({QStringLiteral("--addmode"), QStringLiteral("screen"), mode});
+    ASSERT_TRUE(
+        run({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode}))
+        << "xrandr could not set " << mode.toStdString();
+}
 
 // A panel along the top edge of the screen that reserves `height` pixels.
 void addPanel(std::uint16_t width, std::uint16_t height) {
@@ -179,28 +292,90 @@ void pressAt(QPoint p) {
     xcb_flush(x());
 }
 
-enum class Start { ManagerFirst, ManagerLater, PanelOnTop };
+enum class Start {
+    ManagerFirst,
+    ManagerLater,  // the manager starts once the window is mapped
+    PanelOnTop,    // a dock reserves the top 150 pixels first
+    Restart,       // the manager ends and starts again, three times
+    Shrink,        // the screen shrinks to `then`, and grows back
+    Silent,        // a client claims the manager's role and never answers
+};
 
 struct Row {
     const char* name;
+    const Wm* wm;
     QSize screen;
     double scale;
     Start start;
-    QRect frame;   // device pixels; openbox's frame is 1 wide with a title bar of 20
-    QSize client;  // device pixels
+    // Device pixels. An empty frame: the design place moved only as far as
+    // the frame the manager drew needs, in the area it publishes.
+    QRect frame;  // openbox's frame is 1 wide with a title bar of 20
+    QSize client;
     bool barBeside, barBelow;
+    QSize then = {};  // for Shrink
 };
+
+constexpr QSize k1280x720(1280, 720), k1920x1080(1920, 1080), k1024x600(1024, 600);
 
 // The design place of the frame is 58, 127; the client area 689 x 708.
 const Row kRows[] = {
-    {"640x480", {640, 480}, 1, Start::ManagerFirst, {0, 0, 640, 480}, {638, 459}, true, true},
-    {"800x600", {800, 600}, 1, Start::ManagerFirst, {58, 0, 705, 600}, {703, 579}, true, false},
-    {"1024x600", {1024, 600}, 1, Start::ManagerFirst, {58, 0, 705, 600}, {703, 579}, true, false},
-    {"1280x720", {1280, 720}, 1, Start::ManagerFirst, {58, 0, 705, 720}, {703, 699}, true, false},
-    {"1366x768", {1366, 768}, 1, Start::ManagerFirst, {58, 39, 691, 729}, {689, 708}, false, false},
-    {"1024x768", {1024, 768}, 1, Start::ManagerFirst, {58, 39, 691, 729}, {689, 708}, false, false},
+    {"640x480",
+     &kOpenbox,
+     {640, 480},
+     1,
+     Start::ManagerFirst,
+     {0, 0, 640, 480},
+     {638, 459},
+     true,
+     true},
+    {"800x600",
+     &kOpenbox,
+     {800, 600},
+     1,
+     Start::ManagerFirst,
+     {58, 0, 705, 600},
+     {703, 579},
+     true,
+     false},
+    {"1024x600",
+     &kOpenbox,
+     k1024x600,
+     1,
+     Start::ManagerFirst,
+     {58, 0, 705, 600},
+     {703, 579},
+     true,
+     false},
+    {"1280x720",
+     &kOpenbox,
+     k1280x720,
+     1,
+     Start::ManagerFirst,
+     {58, 0, 705, 720},
+     {703, 699},
+     true,
+     false},
+    {"1366x768",
+     &kOpenbox,
+     {1366, 768},
+     1,
+     Start::ManagerFirst,
+     {58, 39, 691, 729},
+     {689, 708},
+     false,
+     false},
+    {"1024x768",
+     &kOpenbox,
+     {1024, 768},
+     1,
+     Start::ManagerFirst,
+     {58, 39, 691, 729},
+     {689, 708},
+     false,
+     false},
     {"1920x1080",
-     {1920, 1080},
+     &kOpenbox,
+     k1920x1080,
      1,
      Start::ManagerFirst,
      {58, 127, 691, 729},
@@ -208,7 +383,8 @@ const Row kRows[] = {
      false,
      false},
     {"1920x1080@1.5",
-     {1920, 1080},
+     &kOpenbox,
+     k1920x1080,
      1.5,
      Start::ManagerFirst,
      {88, 1, 1056, 1079},
@@ -216,7 +392,8 @@ const Row kRows[] = {
      true,
      false},
     {"1920x1080@2",
-     {1920, 1080},
+     &kOpenbox,
+     k1920x1080,
      2,
      Start::ManagerFirst,
      {117, 0, 1408, 1079},
@@ -225,7 +402,8 @@ const Row kRows[] = {
      false},
     // Mapped unframed, fitting; framed later, it no longer fits.
     {"1280x720+later-manager",
-     {1280, 720},
+     &kOpenbox,
+     k1280x720,
      1,
      Start::ManagerLater,
      {58, 0, 705, 720},
@@ -234,13 +412,83 @@ const Row kRows[] = {
      false},
     // The design place lies under the panel.
     {"1920x1080+panel",
-     {1920, 1080},
+     &kOpenbox,
+     k1920x1080,
      1,
      Start::PanelOnTop,
      {58, 150, 691, 729},
      {689, 708},
      false,
      false},
+    // Other managers draw other frames; they start first or later, restart,
+    // and the screen changes under them.
+    {"metacity-1280x720", &kMetacity, k1280x720, 1, Start::ManagerFirst, {}, {}, true, false},
+    {"icewm-1280x720", &kIcewm, k1280x720, 1, Start::ManagerFirst, {}, {}, true, false},
+    {"fluxbox-1280x720", &kFluxbox, k1280x720, 1, Start::ManagerFirst, {}, {}, true, false},
+    {"twm-1024x600", &kTwm, k1024x600, 1, Start::ManagerFirst, {}, {}, true, false},
+    {"metacity-1280x720+later-manager",
+     &kMetacity,
+     k1280x720,
+     1,
+     Start::ManagerLater,
+     {},
+     {},
+     true,
+     false},
+    {"icewm-1280x720+later-manager",
+     &kIcewm,
+     k1280x720,
+     1,
+     Start::ManagerLater,
+     {},
+     {},
+     true,
+     false},
+    {"fluxbox-1280x720+later-manager",
+     &kFluxbox,
+     k1280x720,
+     1,
+     Start::ManagerLater,
+     {},
+     {},
+     true,
+     false},
+    {"twm-1280x720+later-manager", &kTwm, k1280x720, 1, Start::ManagerLater, {}, {}, true, false},
+    {"metacity-1280x720+restart", &kMetacity, k1280x720, 1, Start::Restart, {}, {}, true, false},
+    {"fluxbox-1024x600+restart", &kFluxbox, k1024x600, 1, Start::Restart, {}, {}, true, false},
+    {"openbox-1920x1080+shrink",
+     &kOpenbox,
+     k1920x1080,
+     1,
+     Start::Shrink,
+     {},
+     {},
+     false,
+     false,
+     k1024x600},
+    {"metacity-1920x1080+shrink",
+     &kMetacity,
+     k1920x1080,
+     1,
+     Start::Shrink,
+     {},
+     {},
+     false,
+     false,
+     k1280x720},
+    {"icewm-1920x1080+shrink",
+     &kIcewm,
+     k1920x1080,
+     1,
+     Start::Shrink,
+     {},
+     {},
+     false,
+     false,
+     k1024x600},
+    // Its frame is estimated: the client goes where a common frame would
+    // put it, and the game starts without waiting for the answer.
+    {"1280x720+silent-manager", nullptr, k1280x720, 1, Start::Silent, {}, {}, true, false},
 };
 
 // The middle of `widget` on the screen, in device pixels. Where the
@@ -262,6 +510,13 @@ std::ostream& operator<<(std::ostream& os, const QSize& s) {
     return os << s.width() << "x" << s.height();
 }
 
+// What a row must show once the window has settled, in device pixels.
+struct Want {
+    QRect frame;
+    QSize client;
+    bool barBeside, barBelow;
+};
+
 TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed) {
     const QByteArray name = qgetenv("FRAMED_ROW");
     const Row* row = std::find_if(std::begin(kRows), std::end(kRows),
@@ -271,9 +526,11 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
     ASSERT_EQ(screen.geometry().size() * screen.devicePixelRatio(), row->screen);
     ASSERT_EQ(screen.devicePixelRatio(), row->scale);
 
-    Manager manager;
-    if (row->start != Start::ManagerLater) {
-        ASSERT_NO_FATAL_FAILURE(manager.start());
+    std::optional<Manager> manager;
+    if (row->wm) manager.emplace(*row->wm);
+    if (row->start == Start::Silent) claimManagerRole();
+    if (manager && row->start != Start::ManagerLater) {
+        ASSERT_NO_FATAL_FAILURE(manager->start());
     }
     if (row->start == Start::PanelOnTop) {
         addPanel(static_cast<std::uint16_t>(row->screen.width()), 150);
@@ -286,42 +543,122 @@ TEST(Framed, WholeFrameOnTheScreenContentScrolledOnlyWhereItMustControlsPressed)
     FirstExpose first(face.window());
     face.show();
     QWidget& top = *face.window().window();
+    auto* area = qobject_cast<QScrollArea*>(&top);
+    ASSERT_NE(area, nullptr) << "the top-level is not the scroll area";
+    const WId id = top.internalWinId();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, kWaitMs));
-    if (row->start == Start::ManagerLater) {
-        ASSERT_NO_FATAL_FAILURE(manager.start());
+    if (manager && row->start == Start::ManagerLater) {
+        ASSERT_NO_FATAL_FAILURE(manager->start());
     }
 
-    // The frame the manager draws, once it has framed the window and the
-    // window has taken its place; the top-level may be a new window by then.
-    const auto framed = [&] {
-        const WId id = face.window().window()->internalWinId();
-        return id ? seen(static_cast<xcb_window_t>(id)) : Seen{};
+    const auto framed = [&] { return seen(static_cast<xcb_window_t>(id)); };
+    // The row's own figures, or where the game must put the frame that the
+    // X server shows, in the area the manager publishes.
+    const auto want = [&](const Seen& now) -> Want {
+        if (!row->frame.isEmpty()) return {row->frame, row->client, row->barBeside, row->barBelow};
+        QMargins margins(6, 32, 6, 6);  // the game's estimate, for a silent manager
+        if (now.framed()) {
+            const QRect f = now.frame();
+            margins = QMargins(now.client.left() - f.left(), now.client.top() - f.top(),
+                               f.right() - now.client.right(), f.bottom() - now.client.bottom());
+        }
+        const auto p = desktop::placeWindow(usableArea(), QPoint(58, 127), QSize(689, 708), margins,
+                                            area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        // Nothing frames the window: the X server shows the client alone.
+        if (row->start == Start::Silent)
+            return {p.frame.marginsRemoved(margins), p.client, p.barBeside, p.barBelow};
+        return {p.frame, p.client, p.barBeside, p.barBelow};
     };
-    const bool settled = QTest::qWaitFor(
-        [&] { return framed().extents && framed().frame() == row->frame; }, kWaitMs);
-    const Seen now = framed();
-    EXPECT_TRUE(settled) << "frame " << now.frame() << ", want " << row->frame;
-    const QRect screenRect(QPoint(0, 0), row->screen);
-    EXPECT_TRUE(screenRect.contains(now.frame())) << "frame " << now.frame();
-    EXPECT_EQ(now.client.size(), row->client) << "client area";
-    if (row->start != Start::ManagerLater) {
+    const auto settledAs = [&](const Seen& now) {
+        const Want w = want(now);
+        return (now.framed() || row->start == Start::Silent) && now.frame() == w.frame &&
+               now.client.size() == w.client;
+    };
+    const auto settle = [&](const char* when) {
+        const bool settled = QTest::qWaitFor([&] { return settledAs(framed()); }, kWaitMs);
+        const Seen now = framed();
+        const Want w = want(now);
+        EXPECT_TRUE(settled) << when << ": frame " << now.frame() << ", want " << w.frame
+                             << "; client " << now.client.size() << ", want " << w.client;
+        QTest::qWait(0);  // the toolkit's own view of the bars follows
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return area->verticalScrollBar()->isVisible() == w.barBeside &&
+                       area->horizontalScrollBar()->isVisible() == w.barBelow;
+            },
+            kWaitMs))
+            << when << ": bars beside " << area->verticalScrollBar()->isVisible() << ", below "
+            << area->horizontalScrollBar()->isVisible() << "; want " << w.barBeside << ", "
+            << w.barBelow;
+        const QRect screenRect(QPoint(0, 0), screen.geometry().size() * row->scale);
+        EXPECT_TRUE(screenRect.contains(now.frame())) << when << ": frame " << now.frame();
+        return now;
+    };
+
+    const Seen now = settle("shown");
+    // Where the manager answered within the game's short wait; on a busy
+    // machine it may not, and the frame is estimated, then corrected.
+    if (row->wm && row->wm->answers && row->start != Start::ManagerLater &&
+        face.firstFrameKnown()) {
         ASSERT_TRUE(first.client);
         EXPECT_EQ(*first.client, now.client) << "the first frame was elsewhere";
     }
+    // Framed anew, the window goes back where it was: no creeping.
+    if (row->start == Start::Restart) {
+        for (int k = 0; k < 3; ++k) {
+            manager->stop();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !framed().outer; }, kWaitMs))
+                << "still framed once the manager ended";
+            ASSERT_NO_FATAL_FAILURE(manager->start());
+            const Seen again = settle("framed anew");
+            EXPECT_EQ(again.frame(), now.frame()) << "restart " << k + 1 << " moved the window";
+        }
+    }
+    if (row->start == Start::Shrink) {
+        ASSERT_NO_FATAL_FAILURE(resizeScreen(row->then));
+        // Both the toolkit and the manager have taken in the new size.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return screen.geometry().size() * row->scale == row->then &&
+                       QRect(QPoint(0, 0), row->then).contains(usableArea());
+            },
+            kWaitMs));
+        const Seen shrunk = settle("shrunk");
+        EXPECT_NE(shrunk.client.size(), now.client.size()) << "the shrunk screen left it as it was";
+        ASSERT_NO_FATAL_FAILURE(resizeScreen(row->screen));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return screen.geometry().size() * row->scale == row->screen &&
+                       usableArea().width() > row->then.width();
+            },
+            kWaitMs));
+        const Seen grown = settle("grown back");
+        EXPECT_EQ(grown.frame(), now.frame()) << "grown back, the window is elsewhere";
+    }
 
-    QWidget& shown = *face.window().window();
-    auto* area = qobject_cast<QScrollArea*>(&shown);
-    EXPECT_EQ(area && area->verticalScrollBar()->isVisible(), row->barBeside) << "bar beside";
-    EXPECT_EQ(area && area->horizontalScrollBar()->isVisible(), row->barBelow) << "bar below";
+    // One top-level for the window's whole life: the same X window, the
+    // content never a window of its own, and the content's last pixel in
+    // reach of the scroll bars.
+    EXPECT_EQ(face.window().window(), &top);
+    EXPECT_EQ(top.internalWinId(), id);
+    EXPECT_EQ(face.window().internalWinId(), WId{0}) << "the content became a window";
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QPoint last = face.window().mapTo(area->viewport(), face.window().rect().bottomRight());
+    EXPECT_TRUE(area->viewport()->rect().contains(last)) << "the last pixel is out of reach";
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+
     QString shot = QString::fromLatin1(name);
     shot.replace(QRegularExpression(QStringLiteral("[^0-9a-z]+")), QStringLiteral("-"));
-    shown.grab().save(shotsDir() + QStringLiteral("/framed-%1.png").arg(shot));
+    top.grab().save(shotsDir() + QStringLiteral("/framed-%1.png").arg(shot));
 
     // Scrolled as a player would to bring each into view, then pressed.
     Form1& form = face.form();
+    const QRect screenRect(QPoint(0, 0), screen.geometry().size() * row->scale);
     const auto press = [&](const forms::Control& control) {
         QWidget& widget = *face.widgetOf(control);
-        if (area) area->ensureWidgetVisible(&widget);
+        area->ensureWidgetVisible(&widget);
         const QPoint p = onScreen(widget, framed().client.topLeft(), row->scale);
         ASSERT_TRUE(screenRect.contains(p)) << "off the screen at " << p.x() << "," << p.y();
         pressAt(p);
