@@ -5,10 +5,10 @@
 // not, the compositor is asked to size it (maximised) and the content
 // scrolls to its last pixel. Controls are pressed through the window, no
 // warning is printed, and closing the window ends the application.
+#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QApplication>
 #include <QStringList>
 
 #include "Helpers.h"
@@ -56,11 +56,14 @@ TEST(Wayland, FitsOrIsSizedByTheCompositorAndScrollsEveryControlPressedQuietClos
     } else {
         // The compositor's answer: the room the output has beside its panel.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (top.windowState() & Qt::WindowMaximized) && top.height() < content.height(); },
+            [&] {
+                return (top.windowState() & Qt::WindowMaximized) && top.height() < content.height();
+            },
             kWaitMs))
             << "not sized by the compositor: " << top.width() << " x " << top.height();
         EXPECT_LE(top.frameGeometry().height(), output.height());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->isVisible(); }, kWaitMs))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return area->verticalScrollBar()->isVisible(); }, kWaitMs))
             << "no bar beside a content taller than the window";
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
