@@ -32,12 +32,6 @@ Placement placeWindow(const QRect& available, QPoint design, QSize content, cons
     return {QRect(QPoint(x, y), outer), client, barBeside, barBelow};
 }
 
-Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
-                  int scrollBar) {
-    return placeWindow(screen.availableGeometry(), screen.geometry().topLeft() + design, content,
-                       frame, scrollBar);
-}
-
 namespace {
 
 // A window manager that frames windows but will not tell how before the
@@ -272,13 +266,10 @@ void PlacedWindow::place(const QMargins& frame) {
 }
 
 void PlacedWindow::fitBars() {
-    const int bar = area_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize room = area_.size(), content = content_.size();
-    bool below = content.width() > room.width();
-    bool beside = content.height() > room.height();
-    if (beside && !below) below = content.width() + bar > room.width();
-    if (below && !beside) beside = content.height() + bar > room.height();
-    setBars(beside, below);
+    // The bars the content needs in the window's own room, with no frame.
+    const Placement p = placeWindow(QRect(QPoint(), area_.size()), QPoint(), content_.size(), {},
+                                    area_.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setBars(p.barBeside, p.barBelow);
 }
 
 void PlacedWindow::setBars(bool beside, bool below) {

@@ -35,10 +35,6 @@ struct Placement {
 Placement placeWindow(const QRect& available, QPoint design, QSize content, const QMargins& frame,
                       int scrollBar);
 
-// placeWindow on `screen`'s available area, `design` from its top left.
-Placement placeIn(const QScreen& screen, QPoint design, QSize content, const QMargins& frame,
-                  int scrollBar);
-
 // Shows `content`, a widget of fixed size, as one top-level window for its
 // whole life: a scroll area whose bars show only where the framed window
 // does not fit. Its frame goes at `design` from its screen's top left, moved
@@ -60,8 +56,6 @@ public:
     // told it (or with no manager, no frame): false where the manager did
     // not answer in time and the frame was estimated.
     bool firstFrameKnown() const { return firstFrameKnown_; }
-    // The top-level window, which holds the content.
-    QScrollArea& top() { return area_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
